@@ -1,0 +1,1 @@
+"""The drawings behind make_art.py: each picture module offers sprites()."""
