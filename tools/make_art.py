@@ -4,17 +4,22 @@
 Needs only Python 3. The results are committed, so building and playing do not need this script.
 """
 
+import json
 from pathlib import Path
 
-from art import board, dice, effects, pieces, pipquest
+from art import avatars, board, dice, effects, emoji, icons, menus, pieces, pipquest
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
 # Folder under assets/art/ -> the module whose sprites() fills it.
 GROUPS = {
+    "avatars": avatars,
     "board": board,
     "dice": dice,
     "effects": effects,
+    "emoji": emoji,
+    "icons": icons,
+    "menus": menus,
     "pieces": pieces,
     "pipquest": pipquest,
 }
@@ -25,10 +30,19 @@ def write(path, text):
     path.write_text(text, encoding="utf-8")
 
 
+def write_catalogue(name, root_key, entries):
+    records = (json.dumps({"id": str(place), "nm": title, "img": sprite, "sort": place, "isv": True})
+               for place, (title, sprite) in enumerate(entries, start=1))
+    rows = ",\n    ".join(records)
+    write(ASSETS / "resources" / f"{name}.json", f'{{\n  "{root_key}": [\n    {rows}\n  ]\n}}\n')
+
+
 def main():
     for folder, module in GROUPS.items():
         for sprite in module.sprites():
             write(ASSETS / "art" / folder / f"{sprite.name}.svg", sprite.document())
+    write_catalogue("Avatar", "avataritems", avatars.catalogue())
+    write_catalogue("Emoji", "emojiitems", emoji.catalogue())
 
 
 if __name__ == "__main__":
