@@ -1,0 +1,1 @@
+"""The instruments, effects and tunes behind make_sounds.py."""
