@@ -2,7 +2,7 @@
 
 from .dice import die
 from .features import cheeks, eyes, open_mouth, wide_eyes
-from .motifs import coin, glow, ground_shadow, shine, sparkle, star
+from .motifs import coin, glow, ground_shadow, sparkle, star
 from .palette import (BLUE, BROWN, CREAM, GOLD, GREEN, INK, IVORY, NIGHT, ORANGE, PINK, PLAYERS, PURPLE, RED, SHADOW,
                       SKY, SLATE, TEAL, WHITE, YELLOW)
 from .pieces import pawn
