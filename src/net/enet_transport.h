@@ -1,0 +1,32 @@
+// The real transport: one reliable ENet channel over UDP.
+#pragma once
+
+#include "net/endpoint.h"
+#include "net/transport.h"
+
+namespace quillory::net {
+
+// The steady clock that goes with the real transport.
+Time RealTime();
+
+class EnetConnection : public Connection {
+ public:
+  // The socket, for a program that waits on many connections at once.
+  virtual int Descriptor() const = 0;
+};
+
+// A host name is looked up on another thread. Destroying a connection that is still open waits a moment for what was
+// sent to arrive, so that a player who closes the window leaves the room at once.
+std::unique_ptr<EnetConnection> ConnectOverEnet(const Endpoint& server);
+
+class EnetListener : public Listener {
+ public:
+  virtual std::uint16_t Port() const = 0;
+  // Sleeps until a packet or a signal comes, at most this long.
+  virtual void Wait(Time limit) = 0;
+};
+
+// Port 0 picks a free port. Throws std::runtime_error when the address cannot be had.
+std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connectionsPerAddress);
+
+}  // namespace quillory::net

@@ -1,0 +1,55 @@
+// One room on the server. Everything that happens in it goes out to all members in the order it happened here.
+#pragma once
+
+#include "net/transport.h"
+#include "net/wire.h"
+
+namespace quillory::net {
+
+class Room {
+ public:
+  Room(Listener& transport, std::string name, RoomOptions options, std::size_t bufferLimit);
+
+  const RoomInfo& Info() const { return info_; }
+  std::optional<Refusal> WhyNotJoinable() const;
+
+  // The newcomer gets the room as it stands, then its objects and buffered calls in their first order.
+  ActorId Join(PeerId peer, Properties properties);
+  void Leave(ActorId actor);
+  void SetProperties(ActorId actor, Properties properties);
+
+  // A member's requests. Each answers why it was refused, if it was.
+  std::optional<Refusal> Handle(ActorId sender, const request::SetVisible& request);
+  std::optional<Refusal> Handle(ActorId sender, const request::SetOpen& request);
+  std::optional<Refusal> Handle(ActorId sender, const request::SetMaster& request);
+  std::optional<Refusal> Handle(ActorId sender, const request::Instantiate& request);
+  std::optional<Refusal> Handle(ActorId sender, const request::Call& request);
+
+ private:
+  struct Member {
+    PeerId peer = 0;
+    int objects = 0;
+  };
+  struct BufferedEvent {
+    ActorId owner;  // of the view; it goes when they do
+    Bytes message;
+  };
+  static constexpr ActorId kNobody = 0;
+
+  bool MayCall(ActorId sender, ViewId view) const;
+  void Broadcast(const Bytes& message, ActorId except = kNobody);
+  void AnnounceChange();
+  void Buffer(ViewId view, Bytes message);
+  void Seal();
+
+  Listener& transport_;
+  RoomInfo info_;
+  std::map<ActorId, Member> members_;
+  ActorId lastActor_ = kNobody;
+  std::vector<BufferedEvent> buffer_;
+  std::size_t bufferedBytes_ = 0;
+  std::size_t bufferLimit_;
+  bool isSealed_ = false;
+};
+
+}  // namespace quillory::net

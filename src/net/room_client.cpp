@@ -1,0 +1,259 @@
+#include "net/room_client.h"
+
+#include <algorithm>
+
+namespace quillory::net {
+namespace {
+
+template <class... Kinds>
+bool Is(const Event& event) {
+  return (std::holds_alternative<Kinds>(event) || ...);
+}
+
+}  // namespace
+
+const char* NameOf(ClientState state) {
+  constexpr const char* kNames[] = {"Disconnected", "Connecting", "Connected", "InLobby", "Joining", "InRoom"};
+  return kNames[static_cast<int>(state)];
+}
+
+RoomClient::RoomClient(Connector connector, RoomObserver& observer)
+    : connector_(std::move(connector)), observer_(observer) {}
+
+void RoomClient::Dispatch(Time now) {
+  Exchange(now);
+  lastDispatch_ = now;
+  while (!inbox_.empty()) {
+    const Event event = std::move(inbox_.front());
+    inbox_.pop_front();
+    if (IsExpected(event)) std::visit([this](const auto& what) { Apply(what); }, event);
+  }
+}
+
+void RoomClient::KeepAlive(Time now) {
+  Exchange(now);
+  if (connection_ && now - lastDispatch_ > backgroundTimeOut_) Lose(DisconnectCause::BackgroundTimeOut);
+}
+
+// --- Requests ---
+
+void RoomClient::Connect(std::string gameVersion, Time now) {
+  if (state_ != ClientState::Disconnected) return;
+  state_ = ClientState::Connecting;
+  gameVersion_ = std::move(gameVersion);
+  now_ = lastHeard_ = lastDispatch_ = now;
+  clock_ = {};
+  connection_ = connector_();
+}
+
+void RoomClient::Disconnect() {
+  HangUp();
+  state_ = ClientState::Disconnected;
+  inbox_.clear();
+  membership_ = {};
+  unconfirmedLeaves_ = 0;
+}
+
+void RoomClient::JoinLobby() {
+  if (state_ == ClientState::Connected) Send(request::JoinLobby{});
+}
+
+void RoomClient::SetProperties(Properties properties) { Send(request::SetProperties{std::move(properties)}); }
+
+void RoomClient::CreateRoom(std::string name, RoomOptions options) {
+  StartJoining(request::CreateRoom{std::move(name), options}, &RoomObserver::OnCreateFailed);
+}
+
+void RoomClient::JoinRoom(std::string name) {
+  // The name may come from a link. One byte over the limit names no room either, and still fits a message.
+  name.resize(std::min(name.size(), kMaxNameBytes + 1));
+  StartJoining(request::JoinRoom{std::move(name)}, &RoomObserver::OnJoinFailed);
+}
+
+void RoomClient::JoinRandomRoom() { StartJoining(request::JoinRandomRoom{}, &RoomObserver::OnRandomJoinFailed); }
+
+void RoomClient::StartJoining(const Request& request, FailureHandler onFailure) {
+  if (state_ != ClientState::InLobby) return;
+  state_ = ClientState::Joining;
+  onJoinFailure_ = onFailure;
+  Send(request);
+}
+
+void RoomClient::LeaveRoom() {
+  if (state_ != ClientState::Joining && !InRoom()) return;
+  state_ = ClientState::InLobby;
+  membership_ = {};
+  ++unconfirmedLeaves_;
+  Send(request::LeaveRoom{});
+}
+
+void RoomClient::SetRoomVisible(bool visible) { SendInRoom(request::SetVisible{visible}); }
+void RoomClient::SetRoomOpen(bool open) { SendInRoom(request::SetOpen{open}); }
+void RoomClient::SetMaster(ActorId actor) { SendInRoom(request::SetMaster{actor}); }
+void RoomClient::Instantiate(std::string templateName) { SendInRoom(request::Instantiate{std::move(templateName)}); }
+
+void RoomClient::Call(RemoteCall call, Target target, Buffering buffering, std::function<void()> receipt) {
+  if (!InRoom()) return;
+  const std::uint32_t ticket = receipt ? ++lastTicket_ : 0;
+  if (receipt) membership_.receipts.emplace(ticket, std::move(receipt));
+  Send(request::Call{call, target == Target::AllInOrder, buffering == Buffering::ForLateJoiners, ticket});
+  if (target == Target::All) observer_.OnCall(LocalActor(), call);
+}
+
+// --- The line ---
+
+void RoomClient::Exchange(Time now) {
+  now_ = now;
+  std::erase_if(partings_, [now](const Parting& parting) {
+    const std::vector<TransportEvent> events = parting.connection->Poll();
+    return now > parting.deadline || (!events.empty() && events.back().kind == TransportEvent::Kind::Closed);
+  });
+  if (!connection_) return;
+  for (const TransportEvent& event : connection_->Poll()) {
+    Receive(event);
+    if (!connection_) return;
+  }
+  if (now - lastHeard_ > kSilenceLimit) return Lose(isOpen_ ? DisconnectCause::Silence : DisconnectCause::Unreachable);
+  if (isOpen_ && clock_.IsPingDue(now)) SendPing();
+}
+
+void RoomClient::Receive(const TransportEvent& arrival) {
+  lastHeard_ = now_;
+  if (arrival.kind == TransportEvent::Kind::Closed) {
+    return Lose(isOpen_ ? DisconnectCause::Closed : DisconnectCause::Unreachable);
+  }
+  if (arrival.kind == TransportEvent::Kind::Opened) {
+    isOpen_ = true;
+    return Send(request::Hello{.gameVersion = gameVersion_});
+  }
+  std::optional<Event> event = DecodeEvent(arrival.message);
+  if (!event) {
+    Lose(DisconnectCause::BadMessage);
+  } else if (const auto* goodbye = std::get_if<event::Goodbye>(&*event)) {
+    Lose(goodbye->cause);
+  } else if (const auto* pong = std::get_if<event::Pong>(&*event)) {
+    clock_.NotePong(pong->sent, pong->serverTime, now_);
+    playersOnline_ = static_cast<int>(pong->playersOnline);
+  } else {
+    inbox_.push_back(std::move(*event));
+  }
+}
+
+void RoomClient::SendPing() {
+  clock_.NotePing(now_);
+  Send(request::Ping{now_});
+}
+
+void RoomClient::Send(const Request& request) {
+  if (isOpen_) connection_->Send(Encode(request));
+}
+
+void RoomClient::SendInRoom(const Request& request) {
+  if (InRoom()) Send(request);
+}
+
+void RoomClient::HangUp() {
+  isOpen_ = false;
+  if (!connection_) return;
+  connection_->Close();
+  partings_.push_back({std::move(connection_), now_ + kSilenceLimit});
+}
+
+// The loss takes its place behind what has already arrived.
+void RoomClient::Lose(DisconnectCause cause) {
+  HangUp();
+  clock_.NotePing(now_);  // never answered, so the ping rises from here on
+  inbox_.push_back(event::Goodbye{cause});
+}
+
+// --- Events ---
+
+bool RoomClient::IsExpected(const Event& event) const {
+  if (Is<event::Goodbye>(event)) return true;
+  if (unconfirmedLeaves_ > 0) return Is<event::RoomLeft>(event);
+  if (Is<event::Welcome>(event)) return state_ == ClientState::Connecting;
+  if (Is<event::LobbyJoined>(event)) return state_ == ClientState::Connected;
+  if (Is<event::RoomJoined, event::JoinFailed>(event)) return state_ == ClientState::Joining;
+  return InRoom() && !Is<event::RoomLeft>(event);
+}
+
+void RoomClient::Apply(const event::Goodbye& event) {
+  const bool wasConnected = IsConnected();
+  Disconnect();
+  if (wasConnected) {
+    observer_.OnConnectionLost(event.cause);
+  } else {
+    observer_.OnConnectFailed(event.cause);
+  }
+}
+
+void RoomClient::Apply(const event::Welcome&) {
+  state_ = ClientState::Connected;
+  observer_.OnConnected();
+}
+
+void RoomClient::Apply(const event::LobbyJoined&) {
+  state_ = ClientState::InLobby;
+  observer_.OnLobbyJoined();
+}
+
+void RoomClient::Apply(const event::RoomJoined& event) {
+  state_ = ClientState::InRoom;
+  membership_ = {event.room, event.you};
+  observer_.OnRoomJoined();
+}
+
+void RoomClient::Apply(const event::JoinFailed& event) {
+  state_ = ClientState::InLobby;
+  (observer_.*onJoinFailure_)(event.reason);
+}
+
+void RoomClient::Apply(const event::RoomLeft&) { --unconfirmedLeaves_; }
+
+void RoomClient::Apply(const event::Refused& event) { observer_.OnRefused(event.reason); }
+
+void RoomClient::Apply(const event::PlayerJoined& event) {
+  if (Room().Find(event.player.actor)) return;
+  membership_.room.players.push_back(event.player);
+  observer_.OnPlayerJoined(event.player);
+}
+
+void RoomClient::Apply(const event::PlayerLeft& event) {
+  const Player* found = Room().Find(event.actor);
+  if (!found || event.actor == LocalActor()) return;
+  const Player leaver = *found;
+  std::erase_if(membership_.room.players, [&](const Player& player) { return player.actor == leaver.actor; });
+  membership_.room.master = event.master;
+  observer_.OnPlayerLeft(leaver);
+
+  // Any of these handlers may leave the room, which empties the list.
+  for (const ViewId view : std::vector(membership_.objects)) {
+    if (OwnerOf(view) == leaver.actor && std::erase(membership_.objects, view) > 0) observer_.OnObjectDestroyed(view);
+  }
+}
+
+void RoomClient::Apply(const event::PropertiesChanged& event) {
+  Player* player = membership_.room.Find(event.player.actor);
+  if (!player) return;
+  *player = event.player;
+  observer_.OnPropertiesChanged(event.player);
+}
+
+void RoomClient::Apply(const event::RoomChanged& event) {
+  membership_.room.options = event.options;
+  membership_.room.master = event.master;
+}
+
+void RoomClient::Apply(const event::Instantiated& event) {
+  if (!Room().Find(OwnerOf(event.view)) || std::ranges::count(membership_.objects, event.view) > 0) return;
+  membership_.objects.push_back(event.view);
+  observer_.OnObjectCreated(event.view, event.templateName);
+}
+
+void RoomClient::Apply(const event::Called& event) { observer_.OnCall(event.sender, event.call); }
+
+void RoomClient::Apply(const event::Receipt& event) {
+  if (auto receipt = membership_.receipts.extract(event.ticket)) receipt.mapped()();
+}
+
+}  // namespace quillory::net

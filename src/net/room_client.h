@@ -1,0 +1,158 @@
+// One device's side of the room service.
+//
+// Requests go out at once. What the server says is reported, and changes what the client knows, only inside Dispatch,
+// one event at a time and in the room's order. A request that makes no sense in the present state is ignored.
+#pragma once
+
+#include <deque>
+
+#include "net/server_clock.h"
+#include "net/transport.h"
+#include "net/wire.h"
+
+namespace quillory::net {
+
+enum class ClientState { Disconnected, Connecting, Connected, InLobby, Joining, InRoom };
+const char* NameOf(ClientState state);
+
+// What a client reports. A handler may make any request, leaving and disconnecting included.
+class RoomObserver {
+ public:
+  virtual ~RoomObserver() = default;
+
+  virtual void OnConnected() {}
+  virtual void OnConnectFailed(DisconnectCause) {}
+  // The room and its objects are gone with the connection; nobody is reported as having left.
+  virtual void OnConnectionLost(DisconnectCause) {}
+
+  virtual void OnLobbyJoined() {}
+  virtual void OnRoomJoined() {}
+  virtual void OnCreateFailed(Refusal) {}
+  virtual void OnJoinFailed(Refusal) {}
+  virtual void OnRandomJoinFailed(Refusal) {}
+  virtual void OnRefused(Refusal) {}
+
+  virtual void OnPlayerJoined(const Player&) {}
+  // The player is out of the room's list; their objects are destroyed right after.
+  virtual void OnPlayerLeft(const Player&) {}
+  virtual void OnPropertiesChanged(const Player&) {}
+  virtual void OnObjectCreated(ViewId, const std::string& /*templateName*/) {}
+  virtual void OnObjectDestroyed(ViewId) {}
+  virtual void OnCall(ActorId /*sender*/, const RemoteCall&) {}
+};
+
+enum class Buffering { None, ForLateJoiners };
+
+class RoomClient {
+ public:
+  static constexpr Time kSilenceLimit = std::chrono::seconds(10);
+
+  RoomClient(Connector connector, RoomObserver& observer);
+
+  // Call it every frame.
+  void Dispatch(Time now);
+  // Call it instead while the app is in the background. It reports nothing: what arrives waits for the next Dispatch.
+  // It gives the connection up when the last Dispatch is longer ago than the background time-out.
+  void KeepAlive(Time now);
+  void SetBackgroundTimeOut(Time timeOut) { backgroundTimeOut_ = timeOut; }
+
+  void Connect(std::string gameVersion, Time now);
+  // Like LeaveRoom, it holds at once and reports nothing more, while the calls already sent still reach the others.
+  void Disconnect();
+
+  void JoinLobby();
+  // Replaces the whole table. It stays with the player from room to room.
+  void SetProperties(Properties properties);
+  void CreateRoom(std::string name, RoomOptions options);
+  void JoinRoom(std::string name);
+  void JoinRandomRoom();
+  // Back to the lobby, also from a join that is under way.
+  void LeaveRoom();
+
+  void SetRoomVisible(bool visible);
+  void SetRoomOpen(bool open);
+  void SetMaster(ActorId actor);
+  // The object appears here as it does everywhere: at its place in the room's order.
+  void Instantiate(std::string templateName);
+  // `receipt` runs at the place that the call took in the room's order, unless the call is refused or the client is
+  // out of the room by then.
+  void Call(RemoteCall call, Target target, Buffering buffering, std::function<void()> receipt = {});
+
+  ClientState State() const { return state_; }
+  bool IsConnected() const { return state_ > ClientState::Connecting; }
+  bool InRoom() const { return state_ == ClientState::InRoom; }
+  // Empty outside a room.
+  const RoomInfo& Room() const { return membership_.room; }
+  ActorId LocalActor() const { return membership_.actor; }
+  bool IsMaster() const { return InRoom() && Room().master == LocalActor(); }
+
+  // It goes on rising after the connection is lost.
+  Time Ping() const { return clock_.Ping(now_); }
+  Time NetworkTime() const { return clock_.ServerTime(now_); }
+  int PlayersOnline() const { return playersOnline_; }
+
+ private:
+  using FailureHandler = void (RoomObserver::*)(Refusal);
+
+  // All that ends with leaving a room.
+  struct Membership {
+    RoomInfo room;
+    ActorId actor = 0;
+    std::vector<ViewId> objects;
+    std::map<std::uint32_t, std::function<void()>> receipts;
+  };
+  // A connection that was closed but may still have something to deliver.
+  struct Parting {
+    std::unique_ptr<Connection> connection;
+    Time deadline;
+  };
+
+  void Exchange(Time now);
+  void Receive(const TransportEvent& event);
+  void SendPing();
+  void Send(const Request& request);
+  void SendInRoom(const Request& request);
+  void StartJoining(const Request& request, FailureHandler onFailure);
+  void HangUp();
+  void Lose(DisconnectCause cause);
+
+  bool IsExpected(const Event& event) const;
+  void Apply(const event::Goodbye& event);
+  void Apply(const event::Welcome& event);
+  void Apply(const event::Pong&) {}  // taken as it arrives
+  void Apply(const event::LobbyJoined& event);
+  void Apply(const event::RoomJoined& event);
+  void Apply(const event::JoinFailed& event);
+  void Apply(const event::RoomLeft& event);
+  void Apply(const event::Refused& event);
+  void Apply(const event::PlayerJoined& event);
+  void Apply(const event::PlayerLeft& event);
+  void Apply(const event::PropertiesChanged& event);
+  void Apply(const event::RoomChanged& event);
+  void Apply(const event::Instantiated& event);
+  void Apply(const event::Called& event);
+  void Apply(const event::Receipt& event);
+
+  Connector connector_;
+  RoomObserver& observer_;
+  std::unique_ptr<Connection> connection_;
+  std::vector<Parting> partings_;
+  bool isOpen_ = false;
+  std::deque<Event> inbox_;
+
+  ClientState state_ = ClientState::Disconnected;
+  std::string gameVersion_;
+  Membership membership_;
+  FailureHandler onJoinFailure_ = nullptr;
+  int unconfirmedLeaves_ = 0;  // while there are any, what arrives is about a room that was left
+  std::uint32_t lastTicket_ = 0;
+
+  Time now_{};
+  Time lastHeard_{};
+  Time lastDispatch_{};
+  Time backgroundTimeOut_ = std::chrono::seconds(60);
+  ServerClock clock_;
+  int playersOnline_ = 0;
+};
+
+}  // namespace quillory::net

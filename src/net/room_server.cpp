@@ -1,0 +1,169 @@
+#include "net/room_server.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quillory::net {
+namespace {
+
+constexpr Time kSilenceCheckInterval{250};
+
+}  // namespace
+
+RoomServer::RoomServer(std::unique_ptr<Listener> transport, ServerLimits limits)
+    : transport_(std::move(transport)), limits_(limits) {}
+
+void RoomServer::Service(Time now) {
+  now_ = now;
+  for (const TransportEvent& event : transport_->Poll()) {
+    if (event.kind == TransportEvent::Kind::Opened) {
+      Admit(event.peer, event.address);
+    } else if (auto found = clients_.find(event.peer); found == clients_.end()) {
+      continue;  // already sent away
+    } else if (event.kind == TransportEvent::Kind::Message) {
+      Receive(found->second, event.message);
+    } else {
+      Forget(found->second);
+    }
+  }
+  if (now_ >= nextSilenceCheck_) DropSilentClients();
+  transport_->Flush();
+}
+
+void RoomServer::Admit(PeerId peer, std::uint32_t address) {
+  int& connections = connectionsByAddress_[address];
+  if (connections >= limits_.connectionsPerAddress) return SayGoodbye(peer, DisconnectCause::TooManyConnections);
+  ++connections;
+  clients_.emplace(peer, Client{peer, address, now_, static_cast<double>(limits_.messageBurst)});
+}
+
+void RoomServer::Receive(Client& client, const Bytes& message) {
+  if (!SpendAllowance(client)) return Expel(client, DisconnectCause::TooFast);
+  const std::optional<Request> request = DecodeRequest(message);
+  const bool isHelloDue = !client.gameVersion;
+  if (!request || std::holds_alternative<request::Hello>(*request) != isHelloDue) {
+    return Expel(client, DisconnectCause::BadMessage);
+  }
+  std::visit([&](const auto& what) { Handle(client, what); }, *request);
+}
+
+bool RoomServer::SpendAllowance(Client& client) {
+  const double earned = std::chrono::duration<double>(now_ - client.lastHeard).count() * limits_.messagesPerSecond;
+  client.allowance = std::min<double>(client.allowance + earned, limits_.messageBurst) - 1;
+  client.lastHeard = now_;
+  return client.allowance >= 0;
+}
+
+void RoomServer::DropSilentClients() {
+  nextSilenceCheck_ = now_ + kSilenceCheckInterval;
+  std::vector<Client*> silent;
+  for (auto& [peer, client] : clients_) {
+    if (now_ - client.lastHeard > limits_.silence) silent.push_back(&client);
+  }
+  // All are cut off before any leaves a room, or the last would hear the others go and think it had won.
+  for (Client* client : silent) SayGoodbye(client->peer, DisconnectCause::Silence);
+  for (Client* client : silent) Forget(*client);
+}
+
+void RoomServer::SayGoodbye(PeerId peer, DisconnectCause cause) {
+  transport_->Send(peer, Encode(event::Goodbye{cause}));
+  transport_->Close(peer);
+}
+
+void RoomServer::Expel(Client& client, DisconnectCause cause) {
+  SayGoodbye(client.peer, cause);
+  Forget(client);
+}
+
+void RoomServer::Forget(Client& client) {
+  LeaveRoom(client);
+  if (--connectionsByAddress_[client.address] == 0) connectionsByAddress_.erase(client.address);
+  clients_.erase(PeerId{client.peer});
+}
+
+void RoomServer::Handle(Client& client, const request::Hello& request) {
+  if (request.protocol != kProtocolVersion) return Expel(client, DisconnectCause::OtherProtocol);
+  if (request.gameVersion.size() > kMaxNameBytes) return Expel(client, DisconnectCause::BadMessage);
+  client.gameVersion = request.gameVersion;
+  Send(client, event::Welcome{});
+}
+
+void RoomServer::Handle(Client& client, const request::Ping& request) {
+  Send(client, event::Pong{request.sent, now_, static_cast<std::uint32_t>(clients_.size())});
+}
+
+void RoomServer::Handle(Client& client, const request::JoinLobby&) {
+  client.isInLobby = true;
+  Send(client, event::LobbyJoined{});
+}
+
+void RoomServer::Handle(Client& client, const request::SetProperties& request) {
+  client.properties = request.properties;
+  if (client.room) client.room->SetProperties(client.actor, request.properties);
+}
+
+void RoomServer::Handle(Client& client, const request::LeaveRoom&) {
+  LeaveRoom(client);
+  Send(client, event::RoomLeft{});
+}
+
+// What is left either leads into a room or is meant for the sender's room.
+template <class OtherRequest>
+void RoomServer::Handle(Client& client, const OtherRequest& request) {
+  if constexpr (requires { FindWay(client, request); }) {
+    Enter(client, client.isInLobby && !client.room ? FindWay(client, request) : Refusal::NotInLobby);
+  } else {
+    const std::optional<Refusal> refusal =
+        client.room ? client.room->Handle(client.actor, request) : Refusal::NotInRoom;
+    if (refusal) Send(client, event::Refused{*refusal});
+  }
+}
+
+RoomServer::Way RoomServer::FindWay(const Client& client, const request::CreateRoom& request) {
+  const auto& [name, options] = request;
+  if (name.empty() || name.size() > kMaxNameBytes || options.maxPlayers < 1 || options.maxPlayers > kMaxRoomPlayers) {
+    return Refusal::BadRoomOptions;
+  }
+  const auto [entry, isNew] =
+      rooms_.try_emplace({*client.gameVersion, name}, *transport_, name, options, limits_.roomBufferBytes);
+  if (!isNew) return Refusal::RoomExists;
+  return &entry->second;
+}
+
+RoomServer::Way RoomServer::FindWay(const Client& client, const request::JoinRoom& request) {
+  const auto found = rooms_.find({*client.gameVersion, request.name});
+  if (found == rooms_.end()) return Refusal::NoSuchRoom;
+  if (const auto refusal = found->second.WhyNotJoinable()) return *refusal;
+  return &found->second;
+}
+
+// The fullest room that has a seat, so that matches fill up rather than spread thin.
+RoomServer::Way RoomServer::FindWay(const Client& client, const request::JoinRandomRoom&) {
+  Room* best = nullptr;
+  const std::string& version = *client.gameVersion;
+  for (auto entry = rooms_.lower_bound({version, ""}); entry != rooms_.end() && entry->first.first == version;
+       ++entry) {
+    Room& room = entry->second;
+    if (!room.Info().options.visible || room.WhyNotJoinable()) continue;
+    if (!best || room.Info().players.size() > best->Info().players.size()) best = &room;
+  }
+  if (!best) return Refusal::NoRandomRoom;
+  return best;
+}
+
+void RoomServer::Enter(Client& client, Way way) {
+  if (const Refusal* refusal = std::get_if<Refusal>(&way)) return Send(client, event::JoinFailed{*refusal});
+  client.room = std::get<Room*>(way);
+  client.actor = client.room->Join(client.peer, client.properties);
+}
+
+void RoomServer::LeaveRoom(Client& client) {
+  Room* room = std::exchange(client.room, nullptr);
+  if (!room) return;
+  room->Leave(client.actor);
+  if (room->Info().players.empty()) rooms_.erase({*client.gameVersion, room->Info().name});
+}
+
+void RoomServer::Send(const Client& client, const Event& event) { transport_->Send(client.peer, Encode(event)); }
+
+}  // namespace quillory::net

@@ -1,0 +1,50 @@
+// What carries messages between clients and the server: whole, once and in order. No call here waits.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "net/types.h"
+
+namespace quillory::net {
+
+// The server's name for one connection; never given twice.
+using PeerId = std::uint64_t;
+
+struct TransportEvent {
+  enum class Kind { Opened, Message, Closed };
+
+  Kind kind{};
+  Bytes message;
+  PeerId peer = 0;            // on the server only
+  std::uint32_t address = 0;  // on the server only, with Opened: the machine that the peer is on
+};
+
+// A client's end of one connection. It starts to open when it is made, and may stay silent if nobody answers.
+class Connection {
+ public:
+  virtual ~Connection() = default;
+
+  virtual std::vector<TransportEvent> Poll() = 0;
+  virtual void Send(const Bytes& message) = 0;
+  // Ends the connection after what was sent has arrived. Keep polling until Closed.
+  virtual void Close() = 0;
+};
+
+// Opens a new connection to the server.
+using Connector = std::function<std::unique_ptr<Connection>()>;
+
+// The server's end of all its connections. Destroying it closes them.
+class Listener {
+ public:
+  virtual ~Listener() = default;
+
+  virtual std::vector<TransportEvent> Poll() = 0;
+  // May hold the message until Flush. A peer that is gone is ignored.
+  virtual void Send(PeerId peer, const Bytes& message) = 0;
+  // Ends the connection after what was sent has arrived.
+  virtual void Close(PeerId peer) = 0;
+  virtual void Flush() {}
+};
+
+}  // namespace quillory::net

@@ -1,0 +1,190 @@
+// The quillory-server program and real clients, over ENet on loopback.
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <list>
+#include <random>
+#include <thread>
+
+#include "net/enet_transport.h"
+#include "net/server_process.h"
+#include "witness.h"
+
+namespace quillory::net {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr Time kPatience = 30s;
+
+class RealServer : public testing::Test {
+ protected:
+  void Start(std::vector<std::string> options = {}) {
+    server.emplace(QUILLORY_SERVER_PROGRAM, std::move(options));
+    connector = [address = server->Address()] { return ConnectOverEnet(address); };
+  }
+
+  bool RunUntil(const std::function<bool()>& isDone) {
+    for (const Time limit = RealTime() + kPatience; !isDone(); std::this_thread::sleep_for(1ms)) {
+      if (RealTime() > limit) return false;
+      for (Witness& witness : witnesses) witness.client.Dispatch(RealTime());
+    }
+    return true;
+  }
+
+  Lines Await(Witness& witness, std::size_t lines) {
+    RunUntil([&] { return witness.heard.size() >= lines; });
+    return witness.News();
+  }
+
+  Witness& Enter(bool creates) {
+    RoomClient& client = witnesses.emplace_back(connector).client;
+    client.Connect("1", RealTime());
+    EXPECT_TRUE(RunUntil([&] { return client.State() == ClientState::InLobby; }));
+    creates ? client.CreateRoom("room", {}) : client.JoinRoom("room");
+    EXPECT_TRUE(RunUntil([&] { return client.InRoom(); }));
+    return witnesses.back();
+  }
+
+  std::optional<ServerProcess> server;
+  Connector connector;
+  std::list<Witness> witnesses;
+};
+
+TEST_F(RealServer, CarriesAMatchAndStopsCleanly) {
+  Start();
+  Witness& first = Enter(true);
+  first.client.Instantiate("Hero");
+  Witness& second = Enter(false);
+  Await(first, 2);
+  second.client.Instantiate("Hero");
+  second.Say("start", Target::AllInOrder);
+  EXPECT_THAT(Await(first, 2), ElementsAre("created 2001", "start"));
+  EXPECT_THAT(Await(second, 3), ElementsAre("created 1001", "created 2001", "start"));
+
+  for (int turn = 0; turn < 6; ++turn) {
+    Witness& mover = turn % 2 == 0 ? first : second;
+    const ViewId view = mover.client.LocalActor() * kViewsPerActor + 1;
+    mover.client.Call({view, "roll"}, Target::Others, Buffering::None, [&] { mover.heard.push_back("roll"); });
+    mover.Say("hand over", Target::AllInOrder, view);
+    for (Witness& witness : witnesses) EXPECT_THAT(Await(witness, 2), ElementsAre("roll", "hand over"));
+  }
+
+  // More than ENet has under way at once, and then the player goes.
+  const std::string lastWords(900, 'x');
+  for (int i = 0; i < 100; ++i) second.Say(lastWords);
+  second.client.Disconnect();
+  Lines expected(100, lastWords);
+  expected.insert(expected.end(), {"left 2", "destroyed 2001"});
+  EXPECT_EQ(Await(first, expected.size()), expected);
+
+  EXPECT_TRUE(server->Stop(SIGTERM));
+  EXPECT_THAT(Await(first, 1), ElementsAre(Line("lost", DisconnectCause::Closed)));
+}
+
+TEST_F(RealServer, NoticesAKilledClient) {
+  Start({"--silence", "3"});
+  Witness& survivor = Enter(true);
+  const pid_t victim = fork();
+  ASSERT_GE(victim, 0);
+  if (victim == 0) {
+    std::list<Witness> parents;  // not this process's to serve or to close
+    parents.swap(witnesses);
+    Enter(false);
+    raise(SIGKILL);
+  }
+  EXPECT_THAT(Await(survivor, 2), ElementsAre("joined 2", "left 2"));
+  waitpid(victim, nullptr, 0);
+}
+
+TEST_F(RealServer, AKilledServerIsALostConnection) {
+  Start();
+  Enter(true);
+  Witness& second = Enter(false);
+  server->Stop(SIGKILL);
+  const Time now = RealTime();
+  for (Time later = 1s; later <= 2 * RoomClient::kSilenceLimit; later += 1s) second.client.Dispatch(now + later);
+  EXPECT_THAT(second.News(), ElementsAre(Line("lost", DisconnectCause::Silence)));
+  EXPECT_GT(second.client.Ping(), 10s);
+}
+
+TEST_F(RealServer, OutlastsRandomAndTruncatedPackets) {
+  Start();
+  Witness& first = Enter(true);
+  Witness& second = Enter(false);
+  std::mt19937 random(7);
+  const auto noise = [&](std::size_t size) {
+    Bytes bytes(size);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    return bytes;
+  };
+
+  // Below ENet: datagrams of any size, half of them addressed as a first packet is, so that they get parsed.
+  const int raw = socket(AF_INET, SOCK_DGRAM, 0);
+  const sockaddr_in address{AF_INET, htons(server->Address().port), {htonl(INADDR_LOOPBACK)}};
+  for (int i = 0; i < 2000; ++i) {
+    Bytes datagram = noise(i % 100 == 0 ? 9000 : 2 + random() % 80);
+    if (i % 2 == 1) std::ranges::copy(Bytes{0x0F, 0xFF}, datagram.begin());
+    sendto(raw, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  }
+  close(raw);
+
+  // Above it: from inside a room of its own, damaged requests, and at last one that is cut short.
+  const Bytes samples[] = {Encode(request::Call{{1, "Roll", {std::uint8_t{6}, "text", 70}}, true, true, 1}),
+                           Encode(request::SetProperties{{{"name", "Maya"}, {"coinValues", 70}}}),
+                           Encode(request::SetMaster{1}), Encode(request::Instantiate{"Hero"})};
+  for (int round = 0; round < 100; ++round) {
+    const std::unique_ptr<Connection> vandal = connector();
+    const auto awaits = [&](TransportEvent::Kind kind) {
+      return RunUntil([&] { return std::ranges::count(vandal->Poll(), kind, &TransportEvent::kind) > 0; });
+    };
+    ASSERT_TRUE(awaits(TransportEvent::Kind::Opened));
+    vandal->Send(Encode(request::Hello{.gameVersion = "1"}));
+    vandal->Send(Encode(request::JoinLobby{}));
+    vandal->Send(Encode(request::CreateRoom{"den"}));
+    for (int i = 0; i < 5; ++i) {
+      Bytes damaged = round % 10 == 0 ? noise(random() % 3000) : samples[random() % std::size(samples)];
+      if (!damaged.empty()) damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+      vandal->Send(damaged);
+    }
+    vandal->Send(Bytes(samples[0].begin(), samples[0].begin() + round % std::ssize(samples[0])));
+    ASSERT_TRUE(awaits(TransportEvent::Kind::Closed)) << "round " << round;
+  }
+
+  first.Say("all is well");
+  EXPECT_THAT(Await(second, 1), ElementsAre("all is well"));
+  EXPECT_TRUE(server->Stop(SIGTERM));
+}
+
+TEST_F(RealServer, StartsByItselfAndGoesWhenIdle) {
+  const Endpoint address{"localhost", ListenOverEnet({.port = 0}, 1)->Port()};
+  connector = MakeSelfServingConnector(address, QUILLORY_SERVER_PROGRAM, 3s);
+  int inheritable[2];
+  ASSERT_EQ(pipe(inheritable), 0);
+  Witness& first = Enter(true);
+  Enter(false);
+  EXPECT_THAT(Await(first, 1), ElementsAre("joined 2"));
+
+  close(inheritable[1]);
+  pollfd readEnd{.fd = inheritable[0]};
+  EXPECT_EQ(poll(&readEnd, 1, 0), 1) << "the server holds a descriptor of ours";
+  close(inheritable[0]);
+
+  witnesses.clear();
+  EXPECT_TRUE(RunUntil([&] {
+    try {
+      return ListenOverEnet(address, 1) != nullptr;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }));
+}
+
+}  // namespace
+}  // namespace quillory::net

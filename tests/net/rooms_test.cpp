@@ -1,0 +1,309 @@
+// The client and the server together, over the in-memory network.
+#include <gmock/gmock.h>
+
+#include <list>
+#include <random>
+
+#include "net/memory_network.h"
+#include "net/room_server.h"
+#include "witness.h"
+
+namespace quillory::net {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Guest {
+  explicit Guest(MemoryLink way) : link(way), witness(way.MakeConnector()) {}
+  RoomClient* operator->() { return &witness.client; }
+
+  MemoryLink link;
+  Witness witness;
+  bool isInBackground = false;
+};
+
+struct World {
+  explicit World(ServerLimits limits = {}, std::uint64_t seed = 1)
+      : network(seed), server(std::in_place, network.Listen(), limits) {}
+
+  void Run(Time span = 100ms) {
+    for (const Time end = network.Now() + span; network.Now() < end;) {
+      network.AdvanceTo(network.Now() + 10ms);
+      if (server) server->Service(network.Now() + kServerAhead);
+      for (Guest& guest : guests) {
+        guest.isInBackground ? guest->KeepAlive(network.Now()) : guest->Dispatch(network.Now());
+      }
+    }
+  }
+
+  Guest& Arrive(std::string version = "1", std::optional<MemoryLink> link = {}) {
+    Guest& guest = guests.emplace_back(link ? *link : network.AddLink());
+    guest->Connect(std::move(version), network.Now());
+    Run();
+    return guest;
+  }
+
+  // Players with one object each and nothing in their notes.
+  template <std::size_t Count>
+  std::array<Guest*, Count> FillRoom() {
+    std::array<Guest*, Count> members{};
+    for (Guest*& member : members) {
+      Guest& guest = *(member = &Arrive());
+      member == members[0] ? guest->CreateRoom("room", {}) : guest->JoinRoom("room");
+      Run();
+      guest->Instantiate("Hero");
+      Run();
+    }
+    for (Guest* member : members) member->witness.News();
+    return members;
+  }
+
+  static constexpr Time kServerAhead = 1h;
+  MemoryNetwork network;
+  std::optional<RoomServer> server;
+  std::list<Guest> guests;
+};
+
+RoomClient& Client(Guest* guest) { return guest->witness.client; }
+
+TEST(Rooms, JoinsFollowVersionFlagsAndSize) {
+  World world;
+  Guest& host = world.Arrive();
+  Guest& guest = world.Arrive();
+  Guest& stranger = world.Arrive("2");
+  const auto answer = [&](Guest& asker) {
+    world.Run();
+    return asker.witness.News();
+  };
+  host->CreateRoom("A", {.visible = false, .maxPlayers = 2});
+  world.Run();
+
+  guest->JoinRandomRoom();
+  EXPECT_THAT(answer(guest), ElementsAre(Line("no random", Refusal::NoRandomRoom)));
+  guest->CreateRoom("A", {});
+  EXPECT_THAT(answer(guest), ElementsAre(Line("no create", Refusal::RoomExists)));
+  guest->JoinRoom(std::string(5000, 'A'));
+  EXPECT_THAT(answer(guest), ElementsAre(Line("no join", Refusal::NoSuchRoom)));
+  host->SetRoomVisible(true);
+  host->SetRoomOpen(false);
+  guest->JoinRoom("A");
+  EXPECT_THAT(answer(guest), ElementsAre(Line("no join", Refusal::RoomClosed)));
+
+  host->SetRoomOpen(true);
+  stranger->JoinRandomRoom();
+  EXPECT_THAT(answer(stranger), ElementsAre(Line("no random", Refusal::NoRandomRoom)));
+  stranger->JoinRoom("A");
+  EXPECT_THAT(answer(stranger), ElementsAre(Line("no join", Refusal::NoSuchRoom)));
+  guest->JoinRandomRoom();
+  Guest& third = world.Arrive();
+  EXPECT_EQ(guest->Room().name, "A");
+  third->JoinRoom("A");
+  EXPECT_THAT(answer(third), ElementsAre(Line("no join", Refusal::RoomFull)));
+
+  host->LeaveRoom();
+  guest->Disconnect();
+  world.Run();
+  EXPECT_EQ(world.server->RoomCount(), 0u);
+}
+
+TEST(Rooms, ALateJoinerGetsTheStoryOfThoseStillThere) {
+  World world;
+  auto [first, second] = world.FillRoom<2>();
+  first->witness.Say("first's own", Target::All, 1001);
+  first->witness.Say("to the scene");
+  Client(second).SetProperties({{"coinValues", 210}});
+  second->witness.Say("second's own", Target::All, 2001);
+  Client(second).Call({2001, "unbuffered"}, Target::All, Buffering::None);
+  Client(first).LeaveRoom();
+  world.Run();
+  EXPECT_THAT(second->witness.News(),
+              ElementsAre("second's own", "unbuffered", "first's own", "to the scene", "left 1", "destroyed 1001"));
+  EXPECT_TRUE(Client(second).IsMaster());
+
+  Guest& late = world.Arrive();
+  late->JoinRoom("room");
+  world.Run();
+  late->Instantiate("Hero");
+  world.Run();
+  EXPECT_THAT(late.witness.News(), ElementsAre("created 2001", "to the scene", "second's own", "created 3001"));
+  EXPECT_EQ(late->Room().Find(2)->properties.at("coinValues"), Value{210});
+  EXPECT_EQ(late->Room().master, 2);
+}
+
+// Everyone talks at once over slow, stalling links, and one leaves midway. Answers what the stayers heard.
+std::vector<Lines> PlayCrossTalk(std::uint64_t seed) {
+  World world({}, seed);
+  const auto members = world.FillRoom<4>();
+  for (Guest* member : members) member->link.SetMaxDelay(300ms);
+  std::mt19937_64 random(seed);
+  for (int i = 0; i < 60; ++i) {
+    Guest* member = members[random() % 4];
+    const std::string name = std::to_string(i);
+    if (i % 2 == 0) {
+      member->witness.Say(name, Target::AllInOrder);
+    } else {
+      Client(member).Call({1, name}, Target::Others, Buffering::None, [=] { member->witness.heard.push_back(name); });
+    }
+    if (i % 17 == 0) member->link.Stall(2s);
+    if (i == 30) Client(members[3]).Disconnect();
+    world.Run(50ms);
+  }
+  world.Run(6s);
+  return {members[0]->witness.heard, members[1]->witness.heard, members[2]->witness.heard};
+}
+
+TEST(Rooms, EveryMemberSeesOneOrderAndASeedRepeatsIt) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    const std::vector<Lines> heard = PlayCrossTalk(seed);
+    EXPECT_THAT(heard[0], testing::IsSupersetOf({"0", "29", "30", "left 4"}));
+    EXPECT_THAT(heard, testing::Each(heard[0])) << "seed " << seed;
+    EXPECT_EQ(heard, PlayCrossTalk(seed));
+  }
+}
+
+TEST(Rooms, ALeaverIsHeardOutAndHearsNoMore) {
+  World world;
+  auto [stayer, leaver] = world.FillRoom<2>();
+  leaver->link.SetMaxDelay(300ms);
+  stayer->witness.Say("too late");
+  Client(leaver).Call({2001, "last words"}, Target::Others, Buffering::None, [] { ADD_FAILURE(); });
+  Client(leaver).LeaveRoom();
+  Client(leaver).CreateRoom("next", {});
+  world.Run(1s);
+  EXPECT_THAT(stayer->witness.News(), ElementsAre("last words", "left 2", "destroyed 2001"));
+  EXPECT_THAT(leaver->witness.News(), IsEmpty());
+  EXPECT_EQ(Client(leaver).Room().name, "next");
+}
+
+TEST(Rooms, AHandlerMayDisconnect) {
+  World world;
+  auto [first, second, third] = world.FillRoom<3>();
+  first->witness.onPlayerLeft = [&client = Client(first)] { client.Disconnect(); };
+  Client(second).LeaveRoom();
+  third->witness.Say("unheard");
+  world.Run();
+  EXPECT_THAT(first->witness.News(), ElementsAre("left 2"));
+}
+
+TEST(Rooms, ADeadLineRaisesThePingAndIsNeverTheOthersLeaving) {
+  World world;
+  auto [stayer, cut, alsoCut] = world.FillRoom<3>();
+  world.Run(2s);
+  EXPECT_LE(Client(cut).Ping(), 20ms);
+  EXPECT_LE(abs(Client(cut).NetworkTime() - world.network.Now() - World::kServerAhead), 10ms);
+
+  cut->link.Stall(3s);
+  world.Run(2500ms);
+  EXPECT_GE(Client(cut).Ping(), 1500ms);
+  world.Run(2s);
+  EXPECT_LE(Client(cut).Ping(), 20ms);
+
+  cut->link.Cut();
+  alsoCut->link.Cut();
+  world.Run(15s);
+  EXPECT_THAT(cut->witness.News(), ElementsAre(Line("lost", DisconnectCause::Silence)));
+  EXPECT_GE(Client(cut).Ping(), 13s);
+  EXPECT_THAT(stayer->witness.News(),
+              testing::UnorderedElementsAre("left 2", "destroyed 2001", "left 3", "destroyed 3001"));
+
+  world.server.reset();
+  world.Run();
+  EXPECT_THAT(stayer->witness.News(), ElementsAre(Line("lost", DisconnectCause::Closed)));
+  EXPECT_THAT(world.Arrive().witness.News(), ElementsAre(Line("no connection", DisconnectCause::Unreachable)));
+}
+
+TEST(Rooms, TheBackgroundKeepsTheSeatUntilItsTimeOut) {
+  World world;
+  auto [present, away] = world.FillRoom<2>();
+  Client(away).SetBackgroundTimeOut(15s);
+  away->isInBackground = true;
+  present->witness.Say("still there?");
+  world.Run(14s);
+  EXPECT_THAT(away->witness.News(), IsEmpty());
+  away->isInBackground = false;
+  world.Run();
+  EXPECT_THAT(away->witness.News(), ElementsAre("still there?"));
+  EXPECT_THAT(present->witness.News(), IsEmpty());
+
+  away->isInBackground = true;
+  world.Run(16s);
+  EXPECT_THAT(present->witness.News(), ElementsAre("left 2", "destroyed 2001"));
+  EXPECT_THAT(away->witness.News(), IsEmpty());
+  away->isInBackground = false;
+  world.Run();
+  EXPECT_THAT(away->witness.News(), ElementsAre(Line("lost", DisconnectCause::BackgroundTimeOut)));
+}
+
+TEST(Limits, NobodySpeaksForAnother) {
+  World world;
+  auto [victim, cheat] = world.FillRoom<2>();
+  for (const ViewId view : {1001, 2002, 2000, 0, -1}) {
+    cheat->witness.Say("forged", Target::Others, view);
+    world.Run();
+    EXPECT_THAT(cheat->witness.News(), ElementsAre(Line("refused", Refusal::NotYourView))) << view;
+  }
+  Client(cheat).SetMaster(2);
+  world.Run();
+  EXPECT_THAT(cheat->witness.News(), ElementsAre(Line("refused", Refusal::NotMaster)));
+
+  const auto outsider = world.network.AddLink().MakeConnector()();
+  outsider->Send(Encode(request::Hello{.gameVersion = "1"}));
+  outsider->Send(Encode(request::Call{{1, "from outside"}}));
+  world.Run();
+  EXPECT_EQ(outsider->Poll().back().message, Encode(event::Refused{Refusal::NotInRoom}));
+  EXPECT_THAT(victim->witness.News(), IsEmpty());
+}
+
+TEST(Limits, AbuseCostsTheConnectionAndNothingElse) {
+  const Bytes hello = Encode(request::Hello{.gameVersion = "1"});
+  std::vector flood(1000, Encode(request::JoinLobby{}));
+  flood[0] = hello;
+  const std::pair<std::vector<Bytes>, DisconnectCause> cases[] = {
+      {{Bytes{}}, DisconnectCause::BadMessage},
+      {{Encode(request::JoinLobby{})}, DisconnectCause::BadMessage},
+      {{hello, hello}, DisconnectCause::BadMessage},
+      {{hello, Encode(request::SetProperties{{{"name", std::string(2000, 'x')}}})}, DisconnectCause::BadMessage},
+      {{Encode(request::Hello{kProtocolVersion + 1})}, DisconnectCause::OtherProtocol},
+      {flood, DisconnectCause::TooFast},
+      {{}, DisconnectCause::Silence},
+  };
+  World world;
+  auto [first, second] = world.FillRoom<2>();
+  for (const auto& [messages, cause] : cases) {
+    const auto abuser = world.network.AddLink().MakeConnector()();
+    for (const Bytes& message : messages) abuser->Send(message);
+    first->witness.Say("all is well");
+    world.Run(11s);
+    const std::vector<TransportEvent> answers = abuser->Poll();
+    EXPECT_EQ(answers.at(answers.size() - 2).message, Encode(event::Goodbye{cause})) << Describe(cause);
+    EXPECT_EQ(answers.back().kind, TransportEvent::Kind::Closed);
+    EXPECT_THAT(second->witness.News(), ElementsAre("all is well"));
+  }
+}
+
+TEST(Limits, AnAddressHoldsOnlySoManyConnections) {
+  World world({.connectionsPerAddress = 1});
+  Guest& first = world.Arrive();
+  EXPECT_THAT(world.Arrive("1", first.link).witness.News(),
+              ElementsAre(Line("no connection", DisconnectCause::TooManyConnections)));
+  EXPECT_TRUE(world.Arrive()->IsConnected());
+  first->Disconnect();
+  EXPECT_TRUE(world.Arrive("1", first.link)->IsConnected());
+}
+
+TEST(Limits, ARoomWithAFullBufferPlaysOnButTakesNobody) {
+  World world({.roomBufferBytes = 500});
+  auto [talker, listener] = world.FillRoom<2>();
+  for (int i = 0; i < 100; ++i) talker->witness.Say("word");
+  Client(talker).SetRoomOpen(true);
+  Guest& late = world.Arrive();
+  late->JoinRoom("room");
+  world.Run();
+  EXPECT_EQ(listener->witness.News(), Lines(100, "word"));
+  EXPECT_THAT(late.witness.News(), ElementsAre(Line("no join", Refusal::RoomClosed)));
+}
+
+}  // namespace
+}  // namespace quillory::net

@@ -1,0 +1,175 @@
+#include "load.h"
+
+#include <fmt/format.h>
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+#include "net/enet_transport.h"
+#include "net/room_client.h"
+#include "net/server_process.h"
+
+namespace quillory::sim {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSeats = 4;
+constexpr net::ViewId kView = 1;
+constexpr auto kRoundTime = 250ms;  // every client is served this often even if nothing came for it, to ping and resend
+constexpr auto kJoinLimit = 10s;
+constexpr auto kStragglerLimit = 3s;
+
+std::int64_t Microseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// A player with a socket of their own, who enters a room and notes how long each call took to arrive.
+class Bot final : public net::RoomObserver {
+ public:
+  Bot(const net::Endpoint& server, int poller, std::string room, bool creates, std::vector<double>& delaysMs)
+      : client_([=, this] { return Dial(server, poller); }, *this),
+        room_(std::move(room)),
+        creates_(creates),
+        delaysMs_(delaysMs) {
+    client_.Connect("load", net::RealTime());
+    Serve();
+  }
+
+  void Serve() { client_.Dispatch(net::RealTime()); }
+  void Call() { client_.Call({kView, "Stamp", {Microseconds()}}, net::Target::Others, net::Buffering::ForLateJoiners); }
+  bool InRoom() const { return client_.InRoom(); }
+
+ private:
+  std::unique_ptr<net::Connection> Dial(const net::Endpoint& server, int poller) {
+    auto connection = net::ConnectOverEnet(server);
+    epoll_event interest{.events = EPOLLIN, .data = {.ptr = this}};
+    if (epoll_ctl(poller, EPOLL_CTL_ADD, connection->Descriptor(), &interest) != 0) {
+      throw std::runtime_error("out of sockets: raise the limit on open files");
+    }
+    return connection;
+  }
+
+  void OnConnected() override { client_.JoinLobby(); }
+  void OnLobbyJoined() override { creates_ ? client_.CreateRoom(room_, {}) : client_.JoinRoom(room_); }
+  void OnCall(net::ActorId, const net::RemoteCall& call) override {
+    delaysMs_.push_back(static_cast<double>(Microseconds() - std::get<std::int64_t>(call.arguments.at(0))) / 1000);
+  }
+
+  net::RoomClient client_;
+  std::string room_;
+  bool creates_;
+  std::vector<double>& delaysMs_;
+};
+
+// All the bots, served from one thread.
+class Crowd {
+ public:
+  Crowd() = default;
+  Crowd(const Crowd&) = delete;
+  ~Crowd() { close(poller_); }
+
+  void Add(const net::Endpoint& server, int room, bool creates) {
+    bots_.push_back(std::make_unique<Bot>(server, poller_, std::to_string(room), creates, delaysMs_));
+    Serve(0ms);
+  }
+
+  bool ServeUntil(Clock::duration limit, auto isDone) {
+    for (const auto deadline = Clock::now() + limit; !isDone(); Serve(1ms)) {
+      if (Clock::now() > deadline) return false;
+    }
+    return true;
+  }
+
+  Bot& operator[](std::size_t index) { return *bots_[index]; }
+  int CountInRooms() const { return static_cast<int>(std::ranges::count_if(bots_, &Bot::InRoom)); }
+  std::vector<double>& DelaysMs() { return delaysMs_; }
+
+ private:
+  void Serve(std::chrono::milliseconds wait) {
+    std::array<epoll_event, 256> ready;
+    const int count = epoll_wait(poller_, ready.data(), ready.size(), static_cast<int>(wait.count()));
+    for (int i = 0; i < count; ++i) static_cast<Bot*>(ready[i].data.ptr)->Serve();
+
+    const auto now = Clock::now();
+    const auto step = Clock::duration(kRoundTime) / std::ssize(bots_);
+    for (nextTurn_ = std::max(nextTurn_, now - kRoundTime); nextTurn_ < now; nextTurn_ += step) {
+      bots_[turn_++ % bots_.size()]->Serve();
+    }
+  }
+
+  int poller_ = epoll_create1(EPOLL_CLOEXEC);
+  std::vector<double> delaysMs_;
+  std::vector<std::unique_ptr<Bot>> bots_;
+  Clock::time_point nextTurn_;
+  std::size_t turn_ = 0;
+};
+
+void AllowManySockets() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+double PeakRssMb(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+  }
+  throw std::runtime_error("the server is gone");
+}
+
+double Percentile(std::vector<double>& values, std::size_t percent) {
+  if (values.empty()) throw std::runtime_error("no call arrived");
+  const auto place = values.begin() + static_cast<std::ptrdiff_t>(values.size() * percent / 100);
+  std::ranges::nth_element(values, place);
+  return *place;
+}
+
+}  // namespace
+
+std::string LoadResult::ToJson() const {
+  return fmt::format(R"({{"event":"end","clients":{},"sent":{},"lost":{},"p50_ms":{:.2f},"p99_ms":{:.2f},)"
+                     R"("server_rss_mb":{:.1f}}})",
+                     clients, sent, lost, p50Ms, p99Ms, serverRssMb);
+}
+
+LoadResult RunLoad(const LoadOptions& options) {
+  AllowManySockets();
+  const net::ServerProcess server(net::ServerProgramBesideThisOne(),
+                                  {"--connections-per-address", std::to_string(options.rooms * kSeats)});
+  Crowd crowd;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    for (int room = 0; room < options.rooms; ++room) crowd.Add(server.Address(), room, seat == 0);
+    if (!crowd.ServeUntil(kJoinLimit, [&] { return crowd.CountInRooms() == (seat + 1) * options.rooms; })) {
+      throw std::runtime_error(fmt::format("only {} clients got into a room", crowd.CountInRooms()));
+    }
+  }
+
+  // The calls are spread evenly over each second, and the members of a room take turns.
+  LoadResult result;
+  const auto start = Clock::now();
+  for (; result.sent < std::int64_t{options.rooms} * options.seconds; ++result.sent) {
+    const auto due = start + Clock::duration(1s) * result.sent / options.rooms;
+    crowd.ServeUntil(2s, [&] { return Clock::now() >= due; });
+    crowd[result.sent % (options.rooms * kSeats)].Call();
+  }
+  const auto missing = [&] { return result.sent * (kSeats - 1) - std::ssize(crowd.DelaysMs()); };
+  crowd.ServeUntil(kStragglerLimit, [&] { return missing() == 0; });
+
+  result.clients = crowd.CountInRooms();
+  result.lost = missing();
+  result.p50Ms = Percentile(crowd.DelaysMs(), 50);
+  result.p99Ms = Percentile(crowd.DelaysMs(), 99);
+  result.serverRssMb = PeakRssMb(server.Id());
+  return result;
+}
+
+}  // namespace quillory::sim
