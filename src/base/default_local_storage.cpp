@@ -1,0 +1,87 @@
+#include "base/default_local_storage.h"
+
+#include "base/util.h"
+#include "engine/app.h"
+#include "platform/preferences.h"
+
+namespace quillory {
+
+DefaultLocalStorage::DefaultLocalStorage() : preferences_(Service<Preferences>()) { DeSerializeKeys(); }
+
+int DefaultLocalStorage::GetInt(const std::string& key) { return preferences_.Get<int>(key); }
+float DefaultLocalStorage::GetFloat(const std::string& key) { return preferences_.Get<float>(key); }
+std::string DefaultLocalStorage::GetString(const std::string& key) { return preferences_.Get<std::string>(key); }
+
+template <class T>
+void DefaultLocalStorage::Store(const std::string& key, const char* type, const T& value) {
+  AddKey(key, type);
+  preferences_.Set(key, value);
+  Save();
+}
+
+void DefaultLocalStorage::SetInt(const std::string& key, int value) { Store(key, TYPE_INT, value); }
+void DefaultLocalStorage::SetFloat(const std::string& key, float value) { Store(key, TYPE_FLOAT, value); }
+void DefaultLocalStorage::SetString(const std::string& key, const std::string& value) { Store(key, TYPE_STRING, value); }
+
+void DefaultLocalStorage::SetStringWithoutKey(const std::string& key, const std::string& value) {
+  preferences_.Set(key, value);
+}
+
+bool DefaultLocalStorage::HasKey(const std::string& key) { return preferences_.Has(key); }
+
+void DefaultLocalStorage::Save() { preferences_.Flush(); }
+
+void DefaultLocalStorage::DeleteKey(const std::string& key) {
+  RemoveKey(key);
+  preferences_.Delete(key);
+}
+
+void DefaultLocalStorage::DeleteAll() {
+  Util::Log("[DefaultLocalStorage] DeleteAll - " + std::to_string(_KEYS.size()));
+  _KEYS.clear();
+  preferences_.DeleteAll();
+}
+
+LocalStorage::SerializedData DefaultLocalStorage::GetSerializedData() {
+  SerializedData data;
+  for (const auto& [key, type] : _KEYS) {
+    if (!HasKey(key)) continue;
+    if (type == TYPE_INT) data.emplace_back(key, GetInt(key));
+    if (type == TYPE_FLOAT) data.emplace_back(key, GetFloat(key));
+    if (type == TYPE_STRING) data.emplace_back(key, GetString(key));
+  }
+  return data;
+}
+
+bool DefaultLocalStorage::IsRegistered(const std::string& key) const {
+  return std::any_of(_KEYS.begin(), _KEYS.end(), [&](const auto& entry) { return entry.first == key; });
+}
+
+// An entry without a type, or one that stands twice, is passed over.
+void DefaultLocalStorage::DeSerializeKeys() {
+  for (const std::string& entry : Split(preferences_.Get<std::string>(_KEYS_KEY), LocalStorage::SEPARATOR())) {
+    const std::vector<std::string> parts = Split(entry, ':');
+    if (parts.size() >= 2 && !IsRegistered(parts[0])) _KEYS.emplace_back(parts[0], parts[1]);
+  }
+}
+
+void DefaultLocalStorage::AddKey(const std::string& key, const std::string& type) {
+  if (IsRegistered(key)) return;
+  _KEYS.emplace_back(key, type);
+  SerializeKeys();
+}
+
+void DefaultLocalStorage::RemoveKey(const std::string& key) {
+  if (std::erase_if(_KEYS, [&](const auto& entry) { return entry.first == key; }) > 0) SerializeKeys();
+}
+
+void DefaultLocalStorage::SerializeKeys() {
+  std::string text;
+  for (const auto& [key, type] : _KEYS) {
+    if (!text.empty()) text += SEPARATOR();
+    text += key + ":" + type;
+  }
+  preferences_.Set(_KEYS_KEY, text);
+}
+
+}  // namespace quillory

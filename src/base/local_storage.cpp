@@ -1,0 +1,58 @@
+#include "base/local_storage.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/default_local_storage.h"
+#include "engine/app.h"
+
+namespace quillory {
+namespace {
+
+std::string ToJson(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+std::string ToJson(std::monostate) { return "\"\""; }
+
+}  // namespace
+
+LocalStorage& LocalStorage::Instance() { return State<DefaultLocalStorage>(); }
+
+std::optional<std::vector<std::string>> LocalStorage::GetStringArray(const std::string& key) {
+  const std::string text = GetString(key);
+  if (text.empty()) return std::nullopt;
+  return Split(text, SEPARATOR());
+}
+
+void LocalStorage::SetStringArray(const std::string& key, const std::vector<std::string>& values) {
+  std::string text;
+  for (const std::string& value : values) text += value + SEPARATOR();
+  if (!text.empty()) text.pop_back();
+  SetString(key, text);
+}
+
+std::string LocalStorage::GetSerializedDataJSON(const SerializedData& data) {
+  std::string entries;
+  for (const auto& [key, value] : data) {
+    if (!entries.empty()) entries += ", ";
+    entries += ToJson(key) + ":" + std::visit([](const auto& held) { return ToJson(held); }, value);
+  }
+  return "{ " + entries + " }";
+}
+
+int LocalStorage::GetOrStoreInt(const std::string& key, int initial) {
+  if (!HasKey(key)) SetInt(key, initial);
+  return GetIntOrDefault(key);
+}
+
+std::string LocalStorage::GetOrStoreString(const std::string& key, const std::string& initial) {
+  if (!HasKey(key)) SetString(key, initial);
+  return GetStringOrDefault(key);
+}
+
+std::vector<std::string> LocalStorage::Split(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (char c : text) c == separator ? void(parts.emplace_back()) : parts.back().push_back(c);
+  return parts;
+}
+
+}  // namespace quillory

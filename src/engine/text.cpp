@@ -1,0 +1,46 @@
+#include "engine/text.h"
+
+#include <glib.h>
+
+#include <memory>
+
+namespace quillory {
+namespace {
+
+std::string Take(char* owned) { return std::unique_ptr<char, decltype(&g_free)>(owned, g_free).get(); }
+
+}  // namespace
+
+std::string ValidUtf8(std::string_view text) {
+  if (text.empty() || g_utf8_validate_len(text.data(), text.size(), nullptr)) return std::string(text);
+  return Take(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+}
+
+int CharacterCount(std::string_view text) { return static_cast<int>(g_utf8_strlen(ValidUtf8(text).c_str(), -1)); }
+
+std::string FirstCharacters(std::string_view text, int count) {
+  std::string valid = ValidUtf8(text);
+  if (count < CharacterCount(valid)) {
+    valid.resize(g_utf8_offset_to_pointer(valid.c_str(), count < 0 ? 0 : count) - valid.c_str());
+  }
+  return valid;
+}
+
+std::string UpperCase(std::string_view text) { return Take(g_utf8_strup(ValidUtf8(text).c_str(), -1)); }
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n\f\v";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+}  // namespace quillory

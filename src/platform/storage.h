@@ -1,0 +1,13 @@
+// Gives a device the services that live in files, which are the same on the desktop and in the simulator.
+#pragma once
+
+#include <filesystem>
+
+namespace quillory {
+
+class App;
+
+// Provides Preferences and Localization. Throws std::runtime_error when the languages cannot be read.
+void ProvideStorage(App& app, const std::filesystem::path& data_folder);
+
+}  // namespace quillory
