@@ -7,7 +7,7 @@ Needs only Python 3. The results are committed, so building and playing do not n
 import json
 from pathlib import Path
 
-from art import avatars, board, dice, effects, emoji, icons, menus, pieces, pipquest
+from art import avatars, board, dice, effects, emoji, icons, menus, pieces, pipquest, theme
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
@@ -22,6 +22,7 @@ GROUPS = {
     "menus": menus,
     "pieces": pieces,
     "pipquest": pipquest,
+    "theme": theme,
 }
 
 

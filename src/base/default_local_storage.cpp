@@ -21,7 +21,9 @@ void DefaultLocalStorage::Store(const std::string& key, const char* type, const 
 
 void DefaultLocalStorage::SetInt(const std::string& key, int value) { Store(key, TYPE_INT, value); }
 void DefaultLocalStorage::SetFloat(const std::string& key, float value) { Store(key, TYPE_FLOAT, value); }
-void DefaultLocalStorage::SetString(const std::string& key, const std::string& value) { Store(key, TYPE_STRING, value); }
+void DefaultLocalStorage::SetString(const std::string& key, const std::string& value) {
+  Store(key, TYPE_STRING, value);
+}
 
 void DefaultLocalStorage::SetStringWithoutKey(const std::string& key, const std::string& value) {
   preferences_.Set(key, value);

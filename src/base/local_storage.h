@@ -38,7 +38,9 @@ class LocalStorage {
 
   virtual int GetIntOrDefault(const std::string& key) { return HasKey(key) ? GetInt(key) : DEFAULT_INT; }
   virtual float GetFloatOrDefault(const std::string& key) { return HasKey(key) ? GetFloat(key) : DEFAULT_FLOAT; }
-  virtual std::string GetStringOrDefault(const std::string& key) { return HasKey(key) ? GetString(key) : DEFAULT_STRING; }
+  virtual std::string GetStringOrDefault(const std::string& key) {
+    return HasKey(key) ? GetString(key) : DEFAULT_STRING;
+  }
   virtual bool GetBoolOrDefault(const std::string& key) { return HasKey(key) && GetInt(key) == 1; }
 
   // Each write is on disk when it returns.

@@ -41,11 +41,15 @@ bool Settings::isLanguageSelected() const { return Store().GetBool(Constants::IS
 void Settings::SetIsLanguageSelected(bool selected) { Store().SetBool(Constants::IS_LANG_SELECTED, selected); }
 void Settings::SetIsDebugOn(bool on) { Store().SetBool(Constants::isDebugOn, on); }
 
-std::string Settings::CurrentLanguage() const { return Store().GetOrStoreString(Constants::CURRENT_LANG, "English (United States)"); }
+std::string Settings::CurrentLanguage() const {
+  return Store().GetOrStoreString(Constants::CURRENT_LANG, "English (United States)");
+}
 
 void Settings::SetCurrentLanguage(const std::string& language) { Store().SetString(Constants::CURRENT_LANG, language); }
 
-std::string Settings::PlayerNameOf(SeatColor color) const { return Store().GetOrStoreString(InfoOf(color).key, InfoOf(color).title); }
+std::string Settings::PlayerNameOf(SeatColor color) const {
+  return Store().GetOrStoreString(InfoOf(color).key, InfoOf(color).title);
+}
 
 void Settings::SetPlayerNameOf(SeatColor color, const std::string& name) { Store().SetString(InfoOf(color).key, name); }
 
@@ -54,7 +58,9 @@ int Settings::GetTextureId(const std::string& avatarName) const {
   return Store().HasKey(key) ? Store().GetInt(key) : -1;
 }
 
-void Settings::SetTextureId(const std::string& avatarName, int AvtarIndex) { Store().SetInt(avatarName + kAvatarKeySuffix, AvtarIndex); }
+void Settings::SetTextureId(const std::string& avatarName, int AvtarIndex) {
+  Store().SetInt(avatarName + kAvatarKeySuffix, AvtarIndex);
+}
 
 bool Settings::isGotThreeStars() const { return Store().GetBool(Constants::IS_GOT_ALL_STARS); }
 void Settings::SetIsGotThreeStars(bool got) { Store().SetBool(Constants::IS_GOT_ALL_STARS, got); }
@@ -71,7 +77,9 @@ void Settings::SetNoUserPlayed(int count) { Store().SetInt(Constants::NUM_OF_USE
 int Settings::iDiffiCutltyLevel() const { return Store().GetInt(Constants::DIFFICULTY_LEVEL); }
 void Settings::SetDiffiCutltyLevel(int level) { Store().SetInt(Constants::DIFFICULTY_LEVEL, level); }
 
-void Settings::ClearGameModes() { IsAiMode = IsPipquestMode = IsClassicMode = Is_FastForwardMode = IS_SuperFastMode = false; }
+void Settings::ClearGameModes() {
+  IsAiMode = IsPipquestMode = IsClassicMode = Is_FastForwardMode = IS_SuperFastMode = false;
+}
 
 void Settings::AdvanceSnakesBoard() {
   AdvanceSnakesBackground();

@@ -65,8 +65,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target), lifeline_(target ? target->lifeline() : Lifeline()) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return lifeline_.IsAlive() ? target_ : nullptr; }
   T* operator->() const {

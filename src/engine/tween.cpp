@@ -26,7 +26,9 @@ float Progress(Repeat repeat, double laps) {
 
 float Mix(float a, float b, float t) { return std::lerp(a, b, t); }
 Vec2 Mix(Vec2 a, Vec2 b, float t) { return {Mix(a.x, b.x, t), Mix(a.y, b.y, t)}; }
-Color Mix(Color a, Color b, float t) { return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)}; }
+Color Mix(Color a, Color b, float t) {
+  return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
 
 template <class Value>
 void TweenField(const Node& node, TweenKind kind, void (GameObject::*set)(Value), Value from, Value to, float seconds,

@@ -32,7 +32,8 @@ void ReadSettings(const std::filesystem::path& path, Take take) {
 }  // namespace
 
 Config::Config(const std::filesystem::path& assets_folder, const std::filesystem::path& data_folder) {
-  ReadSettings(assets_folder / kFileName, [&](const std::string& key, Value value) { values_[key] = std::move(value); });
+  ReadSettings(assets_folder / kFileName,
+               [&](const std::string& key, Value value) { values_[key] = std::move(value); });
   if (!exists(data_folder / kFileName)) return;
   ReadSettings(data_folder / kFileName, [&](const std::string& key, Value value) { Set(key, std::move(value)); });
 }

@@ -49,8 +49,9 @@ void Localization::SetEnabled(std::string_view name, bool enabled) {
 }
 
 bool Localization::Select(std::string_view name) {
-  const auto found = std::find_if(languages_.begin(), languages_.end(),
-                                  [&](const Language& language) { return language.isEnabled && language.name == name; });
+  const auto found = std::find_if(languages_.begin(), languages_.end(), [&](const Language& language) {
+    return language.isEnabled && language.name == name;
+  });
   if (found != languages_.end()) current_ = found - languages_.begin();
   return found != languages_.end();
 }

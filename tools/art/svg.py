@@ -22,6 +22,7 @@ class Sprite(NamedTuple):
     width: int
     height: int
     body: str
+    slice: int | None = None  # The border that keeps its size when the game stretches the sprite.
 
     def document(self):
         definitions = {}
@@ -35,7 +36,7 @@ class Sprite(NamedTuple):
         if definitions:
             body = element("defs", "\n".join(definitions.values())) + body
         return element("svg", body, xmlns="http://www.w3.org/2000/svg", width=self.width,
-                       height=self.height, viewBox=f"0 0 {self.width} {self.height}")
+                       height=self.height, viewBox=f"0 0 {self.width} {self.height}", data_slice=self.slice)
 
 
 def number(value):

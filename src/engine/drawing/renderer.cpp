@@ -117,9 +117,11 @@ class Renderer::Painter {
   void DrawCover(const Placement& placed, const Sprite& cover) {
     SDL_RenderSetClipRect(output_, nullptr);
     const Color color = cover.color();
-    if (!cover.spriteName().empty()) return Copy(CoverTexture(cover), view_.pixels * 0.5f, {1, 1}, 0, color, placed.alpha);
+    if (!cover.spriteName().empty())
+      return Copy(CoverTexture(cover), view_.pixels * 0.5f, {1, 1}, 0, color, placed.alpha);
     SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(output_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * placed.alpha));
+    SDL_SetRenderDrawColor(output_, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a * placed.alpha));
     SDL_RenderFillRect(output_, nullptr);
   }
 
@@ -139,7 +141,8 @@ class Renderer::Painter {
     if (std::fmod(turn, 90.f) == 0) shape.quarterTurns = static_cast<int>(std::exchange(turn, 0.f) / 90) % 4;
 
     const Vec2 stretch{scale.x / painted_scale.x, scale.y / painted_scale.y};
-    Copy(SpriteTexture(sprite, shape), view_.ToPixels(placed.world.position), stretch, turn, sprite.color(), placed.alpha);
+    Copy(SpriteTexture(sprite, shape), view_.ToPixels(placed.world.position), stretch, turn, sprite.color(),
+         placed.alpha);
   }
 
   const TextureCache::Entry& SpriteTexture(const Sprite& sprite, SpriteShape shape) {
@@ -150,7 +153,8 @@ class Renderer::Painter {
                 sprite.bitmap().get());
     key_ += sprite.spriteName();
     if (const TextureCache::Entry* cached = cache_.Find(key_)) return *cached;
-    const Bitmap bitmap = sprite.bitmap() ? SpritePainter::Paint(*sprite.bitmap(), shape) : sprites_.Paint(sprite.spriteName(), shape);
+    const Bitmap bitmap =
+        sprite.bitmap() ? SpritePainter::Paint(*sprite.bitmap(), shape) : sprites_.Paint(sprite.spriteName(), shape);
     TextureCache::Entry& entry = cache_.Add(key_, bitmap, {bitmap.width * -0.5f, bitmap.height * -0.5f});
     entry.source = sprite.bitmap();
     return entry;

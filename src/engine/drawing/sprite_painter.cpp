@@ -47,7 +47,9 @@ void DrawSliced(cairo_t* cr, RsvgHandle* document, const SpriteInfo& info, float
   const Raster source(static_cast<int>(whole.x), static_cast<int>(whole.y));
   DrawDocument(source.context(), document, info.size, {}, whole);
 
-  const auto cuts = [&](Vec2 box) { return std::array<Vec2, 4>{{{}, {border, border}, box - Vec2{border, border}, box}}; };
+  const auto cuts = [&](Vec2 box) {
+    return std::array<Vec2, 4>{{{}, {border, border}, box - Vec2{border, border}, box}};
+  };
   const auto from = cuts(whole), to = cuts(size);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
@@ -106,7 +108,8 @@ Bitmap SpritePainter::Paint(const std::string& sprite, const SpriteShape& shape)
     RsvgHandle* document = documents_->Get(assets_, sprite);
     if (!info || !document) return;
     if (info->slice > 0) {
-      return DrawSliced(cr, document, *info, (shape.border > 0 ? shape.border : info->slice) * shape.pixelsPerUnit, size);
+      return DrawSliced(cr, document, *info, (shape.border > 0 ? shape.border : info->slice) * shape.pixelsPerUnit,
+                        size);
     }
     const Vec2 box = shape.keepsAspect ? info->size * std::max(size.x / info->size.x, size.y / info->size.y) : size;
     DrawDocument(cr, document, info->size, (size - box) * 0.5f, box);

@@ -16,7 +16,7 @@ struct SpriteShape {
   float pixelsPerUnit = 1;
   int quarterTurns = 0;  // Anticlockwise, 0 to 3.
   int fillPercent = 100;
-  float border = 0;  // Units; 0 for the sliced sprite's own.
+  float border = 0;          // Units; 0 for the sliced sprite's own.
   bool keepsAspect = false;  // Cropped rather than stretched.
 };
 

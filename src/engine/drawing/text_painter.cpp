@@ -8,7 +8,7 @@
 namespace quillory {
 namespace {
 
-constexpr const char* kFont = "Quicksand, Noto Sans, Noto Sans Arabic, Noto Sans Hebrew, Noto Color Emoji, Bold";
+constexpr const char* kFont = "Quicksand, Noto Sans, Noto Sans Arabic, Noto Sans Hebrew, Bold";
 constexpr float kSmallestShare = 0.5f;  // Of the style's size.
 constexpr float kSmallestCuttableShare = 0.7f;
 constexpr float kShrinkStep = 0.95f;
@@ -50,7 +50,8 @@ struct FittedText {
                            pango_attr_line_height_new_absolute(PangoUnits(size * LineHeight(label.text()))));
     for (const Label::Span& span : label.spans()) {
       const auto channel = [](float value) { return static_cast<guint16>(value * 65535); };
-      PangoAttribute* color = pango_attr_foreground_new(channel(span.color.r), channel(span.color.g), channel(span.color.b));
+      PangoAttribute* color =
+          pango_attr_foreground_new(channel(span.color.r), channel(span.color.g), channel(span.color.b));
       color->start_index = static_cast<guint>(span.begin);
       color->end_index = static_cast<guint>(span.end);
       pango_attr_list_insert(attributes.get(), color);

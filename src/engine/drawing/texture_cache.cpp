@@ -19,7 +19,8 @@ TextureCache::Entry* TextureCache::Find(const std::string& key) {
 
 TextureCache::Entry& TextureCache::Add(const std::string& key, const Bitmap& bitmap, Vec2 top_left) {
   Entry& entry = entries_[key];
-  entry.isOpaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](auto pixel) { return pixel >> 24 == 255; });
+  entry.isOpaque =
+      std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](auto pixel) { return pixel >> 24 == 255; });
   // Streaming, because the software renderer run-length encodes static textures anew whenever their tint changes.
   entry.texture.reset(SDL_CreateTexture(renderer_, entry.isOpaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));

@@ -6,10 +6,10 @@
 namespace quillory {
 namespace {
 
-constexpr float kWheelStep = 125;       // Units a notch.
-constexpr double kRestSeconds = 0.1;    // A finger or wheel that has been still for so long is at rest.
+constexpr float kWheelStep = 125;     // Units a notch.
+constexpr double kRestSeconds = 0.1;  // A finger or wheel that has been still for so long is at rest.
 constexpr float kFrictionPerSecond = 4;
-constexpr float kSlowestCoast = 30;     // Units a second.
+constexpr float kSlowestCoast = 30;  // Units a second.
 constexpr float kFastestCoast = 5000;
 
 }  // namespace

@@ -1,0 +1,79 @@
+// quillory: the game in a desktop window.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "base/constants.h"
+#include "engine/app.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "platform/config.h"
+#include "platform/desktop/desktop_system.h"
+#include "platform/desktop/window.h"
+#include "platform/installation.h"
+#include "platform/storage.h"
+#include "scenes/game.h"
+
+namespace quillory {
+namespace {
+
+struct Options {
+  std::filesystem::path data_folder = DefaultDataFolder();
+  std::string scene = Constants::kSplashScene;
+  bool software_renderer = false;
+  bool verbose = false;
+};
+
+void DescribeOptions(CLI::App& command, Options& options) {
+  command.set_version_flag("--version", "Quillory " + AppVersion());
+  command.add_option("--data-dir", options.data_folder, "The folder for the profile, config.json and caches")
+      ->type_name("DIR")
+      ->capture_default_str();
+  command.add_option("--scene", options.scene, "The scene to open first")
+      ->check(CLI::IsMember({Constants::kSplashScene, Constants::kMainMenuScene, Constants::kLudoScene,
+                             Constants::kSnakesScene, Constants::kIndianScene}));
+  command.add_flag("--software", options.software_renderer, "Draw without the graphics card");
+  command.add_flag("--verbose", options.verbose, "Write the whole log to standard error, not only warnings");
+}
+
+void LogEverything(LogLevel level, std::string_view message) {
+  LogToStandardError(std::max(level, LogLevel::Warning), message);
+}
+
+void Play(const Options& options) {
+  const std::filesystem::path data_folder = std::filesystem::absolute(options.data_folder);
+  const std::shared_ptr<Assets> assets = OpenInstalledAssets();
+  const auto config = std::make_shared<Config>(assets->root(), data_folder);
+  std::filesystem::create_directories(data_folder);
+
+  Window window(*assets, options.software_renderer);
+  App app({assets, std::make_shared<SystemClock>(), std::random_device()(),
+           options.verbose ? LogEverything : LogToStandardError});
+  app.Provide(config);
+  app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, true));
+  ProvideStorage(app, data_folder);
+  if (const std::shared_ptr<AudioOutput> audio = OpenAudioDevice()) app.Provide(audio);
+
+  InstallGame(app);
+  app.LoadScene(options.scene);
+  window.Run(app);
+}
+
+}  // namespace
+}  // namespace quillory
+
+int main(int argc, char** argv) {
+  CLI::App command("Quillory: Ludo, Pipquest, Snakes and Ladders and Indian Ludo.", "quillory");
+  quillory::Options options;
+  quillory::DescribeOptions(command, options);
+  try {
+    command.parse(argc, argv);
+    quillory::Play(options);
+  } catch (const CLI::Success& request) {
+    return command.exit(request);
+  } catch (const std::exception& error) {
+    std::cerr << "quillory: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,12 @@
+#include "scenes/splash_scene.h"
+
+#include "scenes/theme.h"
+
+namespace quillory {
+
+void BuildSplashScene(const Node& scene) {
+  AddBackdrop(scene);
+  AddLogo(scene, {0, 260});
+}
+
+}  // namespace quillory
