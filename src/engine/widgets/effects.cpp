@@ -8,13 +8,15 @@ namespace quillory {
 std::vector<ParticleSystem::Particle> ParticleSystem::MakeParticles() {
   // Decoration has a generator of its own, so that it never changes the dice.
   Random random(static_cast<std::uint64_t>(App::Current().frame()) + count);
+  constexpr float kGoldenAngle = 137.5f;  // Degrees. It spreads any number of particles evenly all round.
+  const float first_angle = random.Uniform(0, 360);
   std::vector<Particle> particles;
   for (int i = 0; i < count; ++i) {
     Node node = object().AddChild("Particle", {}, Vec2{size, size} * (0.25f * random.Between(2, 4)));
     node->Add<Sprite>()->SetSprite(sprite);
     node->SetColor(random.Pick(tints));
     node->SetAlpha(0);
-    const Vec2 velocity = Vec2{speed * random.Uniform(0.35f, 1), 0}.Rotated(random.Uniform(0, 360));
+    const Vec2 velocity = Vec2{speed * random.Uniform(0.35f, 1), 0}.Rotated(first_angle + kGoldenAngle * i);
     particles.push_back({node, velocity, emitSeconds * i / count});
   }
   return particles;
