@@ -5,7 +5,17 @@
 #include "sim/load.h"
 
 namespace quillory::sim {
-XX
+namespace {
+
+void AddLoad(CLI::App& program) {
+  const auto options = std::make_shared<LoadOptions>();
+  CLI::App& command = *program.add_subcommand("load", "Measures the real server under load, on loopback");
+  command.add_option("--rooms", options->rooms, "Rooms of four")->check(CLI::Range(1, LoadOptions::kMaxRooms));
+  command.add_option("--seconds", options->seconds, "How long to send")->check(CLI::Range(1, 600));
+  command.callback([options] { std::cout << RunLoad(*options).ToJson() << '\n'; });
+}
+
+}  // namespace
 }  // namespace quillory::sim
 
 int main(int argc, char** argv) {
