@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "platform/config.h"
 #include "platform/desktop/desktop_system.h"
+#include "platform/desktop/file_analytics.h"
 #include "platform/desktop/window.h"
 #include "platform/installation.h"
 #include "platform/storage.h"
@@ -52,6 +53,7 @@ void Play(const Options& options) {
            options.verbose ? LogEverything : LogToStandardError});
   app.Provide(config);
   app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, true));
+  app.Provide<Analytics>(std::make_shared<FileAnalytics>(data_folder));
   ProvideStorage(app, data_folder);
   if (const std::shared_ptr<AudioOutput> audio = OpenAudioDevice()) app.Provide(audio);
 

@@ -2,6 +2,7 @@
 
 #include "base/constants.h"
 #include "engine/app.h"
+#include "scenes/ad_panels.h"
 #include "scenes/effects.h"
 #include "scenes/splash_scene.h"
 #include "scenes/themed_dialogs.h"
@@ -10,6 +11,7 @@ namespace quillory {
 
 void InstallGame(App& app) {
   app.Provide<Dialogs>(std::make_shared<ThemedDialogs>());
+  app.Provide<Ads>(std::make_shared<LocalAds>(ThemedAdPanels()));
   DefineEffects(app);
   app.DefineScene(Constants::kSplashScene, BuildSplashScene);
 }

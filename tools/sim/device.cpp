@@ -65,6 +65,7 @@ void Device::Launch() {
   app_->Provide(std::make_shared<Config>(app_->assets().root(), folder()));
   app_->Provide<System>(system_);
   app_->Provide<AudioOutput>(audio_);
+  app_->Provide<Analytics>(analytics_);
   ProvideStorage(*app_, folder());
   InstallGame(*app_);
   if (options_.prepare) options_.prepare(*app_);

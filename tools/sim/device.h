@@ -52,6 +52,7 @@ class Device {
   ManualClock& clock() { return *clock_; }
   SimulatedSystem& system() { return *system_; }
   SimulatedAudio& audio() { return *audio_; }
+  SimulatedAnalytics& analytics() { return *analytics_; }
   const std::filesystem::path& folder() const { return folder_.path(); }
   const std::vector<std::string>& log() const { return log_; }
   bool HasLogged(std::string_view text) const;
@@ -110,6 +111,7 @@ class Device {
   std::shared_ptr<ManualClock> clock_;
   std::shared_ptr<SimulatedSystem> system_;
   std::shared_ptr<SimulatedAudio> audio_;
+  std::shared_ptr<SimulatedAnalytics> analytics_ = std::make_shared<SimulatedAnalytics>();
   std::vector<std::string> log_;
   std::vector<std::string> faults_;
   std::unique_ptr<Offscreen> screen_;

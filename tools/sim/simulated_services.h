@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app.h"
 #include "engine/audio.h"
+#include "platform/analytics.h"
 #include "platform/system.h"
 
 namespace quillory::sim {
@@ -43,6 +45,22 @@ class SimulatedAudio final : public AudioOutput {
   void PlayLoop(const std::filesystem::path& clip, float) override { loop = clip.stem(); }
   void StopLoop() override { loop.clear(); }
   void SetPaused(bool) override {}
+};
+
+class SimulatedAnalytics final : public Analytics, public Poller {
+ public:
+  bool isAvailable = true;
+  // The names of the events sent, in order, over all launches.
+  std::vector<std::string> events;
+
+  void CheckDependencies(Action<bool> on_checked) override { on_checked_ = std::move(on_checked); }
+  void LogEvent(const std::string& name, const AnalyticsParameters&) override { events.push_back(name); }
+  void Poll() override {
+    if (const Action<bool> on_checked = std::exchange(on_checked_, nullptr)) on_checked(isAvailable);
+  }
+
+ private:
+  Action<bool> on_checked_;
 };
 
 }  // namespace quillory::sim

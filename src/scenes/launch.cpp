@@ -1,0 +1,45 @@
+#include "scenes/launch.h"
+
+#include "app/game_analytics_manager.h"
+#include "app/game_initializer.h"
+#include "app/game_manager.h"
+#include "app/google_ad_mob_controller.h"
+#include "platform/config.h"
+#include "scenes/theme.h"
+
+namespace quillory {
+namespace {
+
+void BuildGameManager(const Node& root) {
+  root->SetLayer(Layer::Popup);
+  const auto manager = root->Add<GameManager>();
+  manager->m_BoxCollider = AddScrim(root);
+  manager->m_BoxCollider->Hide();
+
+  const Node rest = root->AddChild("InvitationPlace", {0, 810});
+  const Node banner = AddPanel(rest, "Invitation", Surface::Paper, {}, {1000, 220})->node();
+  AddSprite(banner, "Menu_Online", {-395, 5}, {150, 150});
+  manager->lbl_Invitation = AddLabel(banner, "Message", {-50, 5}, {500, 170}, kBodyText.Sized(40));
+  const Button play = AddButton(banner, "PlayNowButton", Tone::Green, {345, 5}, {240, 120});
+  manager->m_PlayNow = play.root;
+  manager->lbl_PlayNow = play.label;
+  manager->m_PlayWithLive = banner;
+  banner->Hide();
+}
+
+void BuildAdManager(const Node& root) {
+  root->Add<GoogleAdMobController>()->isAdFreeForEditor = Service<Config>().Bool("adFree");
+}
+
+}  // namespace
+
+void AddLaunch(const Node& scene) {
+  scene->Instantiate({"Launch", [](const Node& root) {
+                        const auto launch = root->Add<GameInitializer>();
+                        launch->m_GameManager.build = BuildGameManager;
+                        launch->m_AdMobAndroidManager.build = BuildAdManager;
+                        launch->m_GameAnalyticsManager.build = [](const Node& n) { n->Add<GameAnalyticsManager>(); };
+                      }});
+}
+
+}  // namespace quillory
