@@ -9,10 +9,12 @@
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "platform/config.h"
+#include "platform/desktop/curl_web_client.h"
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/file_analytics.h"
 #include "platform/desktop/window.h"
 #include "platform/installation.h"
+#include "platform/links.h"
 #include "platform/storage.h"
 #include "scenes/game.h"
 
@@ -22,12 +24,14 @@ namespace {
 struct Options {
   std::filesystem::path data_folder = DefaultDataFolder();
   std::string scene = Constants::kSplashScene;
+  std::string link;
   bool software_renderer = false;
   bool verbose = false;
 };
 
 void DescribeOptions(CLI::App& command, Options& options) {
   command.set_version_flag("--version", "Quillory " + AppVersion());
+  command.add_option("LINK", options.link, "An invite link, such as quillory://onlinepvp?roomID=12345");
   command.add_option("--data-dir", options.data_folder, "The folder for the profile, config.json and caches")
       ->type_name("DIR")
       ->capture_default_str();
@@ -54,6 +58,8 @@ void Play(const Options& options) {
   app.Provide(config);
   app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, true));
   app.Provide<Analytics>(std::make_shared<FileAnalytics>(data_folder));
+  app.Provide<WebClient>(std::make_shared<CurlWebClient>());
+  app.Provide(std::make_shared<Links>(options.link));
   ProvideStorage(app, data_folder);
   if (const std::shared_ptr<AudioOutput> audio = OpenAudioDevice()) app.Provide(audio);
 

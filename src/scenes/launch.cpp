@@ -1,5 +1,6 @@
 #include "scenes/launch.h"
 
+#include "app/deep_link_manager.h"
 #include "app/game_analytics_manager.h"
 #include "app/game_initializer.h"
 #include "app/game_manager.h"
@@ -31,15 +32,16 @@ void BuildAdManager(const Node& root) {
   root->Add<GoogleAdMobController>()->isAdFreeForEditor = Service<Config>().Bool("adFree");
 }
 
+void BuildInitializer(const Node& root) {
+  const auto launch = root->Add<GameInitializer>();
+  launch->m_GameManager.build = BuildGameManager;
+  launch->m_AdMobAndroidManager.build = BuildAdManager;
+  launch->m_DeepLinkManager.build = [](const Node& manager) { manager->Add<DeepLinkManager>(); };
+  launch->m_GameAnalyticsManager.build = [](const Node& manager) { manager->Add<GameAnalyticsManager>(); };
+}
+
 }  // namespace
 
-void AddLaunch(const Node& scene) {
-  scene->Instantiate({"Launch", [](const Node& root) {
-                        const auto launch = root->Add<GameInitializer>();
-                        launch->m_GameManager.build = BuildGameManager;
-                        launch->m_AdMobAndroidManager.build = BuildAdManager;
-                        launch->m_GameAnalyticsManager.build = [](const Node& n) { n->Add<GameAnalyticsManager>(); };
-                      }});
-}
+void AddLaunch(const Node& scene) { scene->Instantiate({"Launch", BuildInitializer}); }
 
 }  // namespace quillory

@@ -8,6 +8,7 @@
 #include "engine/widgets/tap_area.h"
 #include "platform/config.h"
 #include "platform/installation.h"
+#include "platform/links.h"
 #include "platform/storage.h"
 #include "scenes/game.h"
 
@@ -66,6 +67,8 @@ void Device::Launch() {
   app_->Provide<System>(system_);
   app_->Provide<AudioOutput>(audio_);
   app_->Provide<Analytics>(analytics_);
+  app_->Provide<WebClient>(std::make_shared<SimulatedWeb>());
+  app_->Provide(std::make_shared<Links>(std::exchange(options_.openingLink, "")));
   ProvideStorage(*app_, folder());
   InstallGame(*app_);
   if (options_.prepare) options_.prepare(*app_);
@@ -162,6 +165,11 @@ void Device::Press(Key key) {
 
 void Device::Type(std::string text) {
   app().input().TypeText(std::move(text));
+  Frame();
+}
+
+void Device::DeliverLink(std::string url) {
+  app().Service<Links>().Deliver(std::move(url));
   Frame();
 }
 

@@ -37,6 +37,8 @@ class Device {
     std::string scene = Constants::kSplashScene;
     // Runs at every launch, before the first scene is built: the place to change settings or replace a service.
     std::function<void(App&)> prepare;
+    // The link that opens the app at its first launch.
+    std::string openingLink;
   };
 
   // A fresh install, launched; the first scene has started.
@@ -96,6 +98,8 @@ class Device {
   void Drag(const std::vector<Vec2>& points);
   void Press(Key key);
   void Type(std::string text);
+  // A link reaches the running app.
+  void DeliverLink(std::string url);
 
   // Pictures, 540 x 960 pixels.
   Offscreen& screen();

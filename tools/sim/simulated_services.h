@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/audio.h"
 #include "platform/analytics.h"
+#include "platform/desktop/curl_web_client.h"
 #include "platform/system.h"
 
 namespace quillory::sim {
@@ -61,6 +62,12 @@ class SimulatedAnalytics final : public Analytics, public Poller {
 
  private:
   Action<bool> on_checked_;
+};
+
+// Real requests that take no virtual time: each is done by the frame after it was sent.
+class SimulatedWeb final : public CurlWebClient {
+ public:
+  void Poll() override { FinishAll(); }
 };
 
 }  // namespace quillory::sim
