@@ -11,7 +11,7 @@ namespace quillory::net {
 inline constexpr std::uint16_t kDefaultPort = 27460;
 
 struct Endpoint {
-  std::string host = "127.0.0.1";  // a name or an IPv4 address
+  std::string host = "127.0.0.1";  // A name or an IPv4 address.
   std::uint16_t port = kDefaultPort;
 
   // Reads "HOST:PORT" or "HOST".

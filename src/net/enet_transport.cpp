@@ -22,7 +22,7 @@ using Kind = TransportEvent::Kind;
 // away what they have given up on.
 constexpr enet_uint32 kEnetTimeOutMs = 30'000;
 constexpr enet_uint32 kEnetPingIntervalMs = 5'000;
-constexpr std::size_t kMaxWaitingBytes = 256 * 1024;  // received from one peer but not yet in order
+constexpr std::size_t kMaxWaitingBytes = 256 * 1024;  // Received from one peer but not yet in order.
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
 constexpr Time kFarewellLimit = 300ms;
 
@@ -32,8 +32,8 @@ struct HostDeleter {
 using Host = std::unique_ptr<ENetHost, HostDeleter>;
 
 Host MakeHost(const ENetAddress* address, std::size_t peers) {
-  static const bool isReady = enet_initialize() == 0;
-  Host host(isReady ? enet_host_create(address, peers, 1, 0, 0) : nullptr);
+  static const bool is_ready = enet_initialize() == 0;
+  Host host(is_ready ? enet_host_create(address, peers, 1, 0, 0) : nullptr);
   if (!host) return host;
   host->maximumPacketSize = kMaxEventBytes;
   host->maximumWaitingData = kMaxWaitingBytes;
@@ -100,7 +100,7 @@ class ClientEnd final : public EnetConnection {
 
   ~ClientEnd() override {
     Close();
-    for (; peer_ && RealTime() < *closedAt_ + kFarewellLimit; Poll()) WaitForPacket(host_.get(), 10ms);
+    for (; peer_ && RealTime() < *closed_at_ + kFarewellLimit; Poll()) WaitForPacket(host_.get(), 10ms);
   }
 
   int Descriptor() const override { return host_ ? host_->socket : -1; }
@@ -131,8 +131,8 @@ class ClientEnd final : public EnetConnection {
 
   void Close() override {
     address_ = {};
-    if (!peer_ || closedAt_) return;
-    closedAt_ = RealTime();
+    if (!peer_ || closed_at_) return;
+    closed_at_ = RealTime();
     enet_peer_disconnect_later(peer_, 0);
     enet_host_flush(host_.get());
     // A connection that never opened ends without an event.
@@ -148,7 +148,7 @@ class ClientEnd final : public EnetConnection {
   Host host_;
   std::future<std::optional<ENetAddress>> address_;
   ENetPeer* peer_ = nullptr;
-  std::optional<Time> closedAt_;
+  std::optional<Time> closed_at_;
 };
 
 class ServerEnd final : public EnetListener {
@@ -167,7 +167,7 @@ class ServerEnd final : public EnetListener {
     Service(host_.get(), [&](const ENetEvent& event) {
       PeerId& id = ids_[event.peer->incomingPeerID];
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        id = ++lastId_;
+        id = ++last_id_;
         peers_.emplace(id, event.peer);
         Configure(event.peer);
         events.push_back({.kind = Kind::Opened, .peer = id, .address = event.peer->address.host});
@@ -192,9 +192,9 @@ class ServerEnd final : public EnetListener {
 
  private:
   Host host_;
-  std::vector<PeerId> ids_;  // by ENet's slot, which it reuses
+  std::vector<PeerId> ids_;  // By ENet's slot, which it reuses.
   std::unordered_map<PeerId, ENetPeer*> peers_;
-  PeerId lastId_ = 0;
+  PeerId last_id_ = 0;
 };
 
 }  // namespace
@@ -203,7 +203,7 @@ Time RealTime() { return std::chrono::duration_cast<Time>(std::chrono::steady_cl
 
 std::unique_ptr<EnetConnection> ConnectOverEnet(const Endpoint& server) { return std::make_unique<ClientEnd>(server); }
 
-std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connectionsPerAddress) {
+std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address) {
   const std::optional<ENetAddress> resolved = Resolve(address);
   if (!resolved) throw std::runtime_error(fmt::format("no address is known for \"{}\"", address.host));
   Host host = MakeHost(&*resolved, ENET_PROTOCOL_MAXIMUM_PEER_ID);
@@ -211,7 +211,7 @@ std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connec
 
   // The server turns away a connection over the limit and says why. This wider bound also counts those that are half
   // open or half closed, which the server never sees, so that one address cannot fill every slot with them.
-  host->duplicatePeers = 2 * static_cast<std::size_t>(connectionsPerAddress);
+  host->duplicatePeers = 2 * static_cast<std::size_t>(connections_per_address);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);
   return std::make_unique<ServerEnd>(std::move(host));

@@ -27,6 +27,6 @@ class EnetListener : public Listener {
 };
 
 // Port 0 picks a free port. Throws std::runtime_error when the address cannot be had.
-std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connectionsPerAddress);
+std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address);
 
 }  // namespace quillory::net

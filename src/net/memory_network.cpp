@@ -36,25 +36,25 @@ namespace {
 class Pipe {
  public:
   explicit Pipe(std::shared_ptr<MemoryLink::State> link)
-      : link_(std::move(link)), cutsAtBirth_(link_->cuts), isShut_(link_->isCut) {}
+      : link_(std::move(link)), cuts_at_birth_(link_->cuts), is_shut_(link_->isCut) {}
 
   void Push(TransportEvent event) {
-    if (isShut_ || WasCut()) return;
-    isShut_ = event.kind == Kind::Closed;
+    if (is_shut_ || WasCut()) return;
+    is_shut_ = event.kind == Kind::Closed;
     MemoryNetwork::State& network = *link_->network;
     const Time delay(network.random() % (link_->maxDelay.count() + 1));
-    underWay_.push_back({network.now + delay, std::move(event)});
+    under_way_.push_back({network.now + delay, std::move(event)});
   }
 
   void Deliver(std::vector<TransportEvent>& arrived) {
     const Time now = link_->network->now;
     if (WasCut() || now < link_->stalledUntil) return;
-    for (; !underWay_.empty() && underWay_.front().due <= now; underWay_.pop_front()) {
-      arrived.push_back(std::move(underWay_.front().event));
+    for (; !under_way_.empty() && under_way_.front().due <= now; under_way_.pop_front()) {
+      arrived.push_back(std::move(under_way_.front().event));
     }
   }
 
-  bool IsSpent() const { return isShut_ && underWay_.empty(); }
+  bool IsSpent() const { return is_shut_ && under_way_.empty(); }
 
  private:
   struct Parcel {
@@ -62,19 +62,19 @@ class Pipe {
     TransportEvent event;
   };
 
-  bool WasCut() const { return link_->cuts != cutsAtBirth_; }
+  bool WasCut() const { return link_->cuts != cuts_at_birth_; }
 
   std::shared_ptr<MemoryLink::State> link_;
-  int cutsAtBirth_;
-  bool isShut_;
-  std::deque<Parcel> underWay_;
+  int cuts_at_birth_;
+  bool is_shut_;
+  std::deque<Parcel> under_way_;
 };
 
 struct Circuit {
   explicit Circuit(const std::shared_ptr<MemoryLink::State>& link) : up(link), down(link) {}
 
-  Pipe up;    // to the server
-  Pipe down;  // to the client
+  Pipe up;    // To the server.
+  Pipe down;  // To the client.
 };
 
 class MemoryConnection final : public Connection {
@@ -89,7 +89,7 @@ class MemoryConnection final : public Connection {
   ~MemoryConnection() override { Close(); }
 
   std::vector<TransportEvent> Poll() override {
-    if (isClosed_) return {{.kind = Kind::Closed}};
+    if (is_closed_) return {{.kind = Kind::Closed}};
     std::vector<TransportEvent> arrived;
     circuit_->down.Deliver(arrived);
     return arrived;
@@ -99,13 +99,13 @@ class MemoryConnection final : public Connection {
 
   void Close() override {
     circuit_->up.Push({.kind = Kind::Closed, .peer = peer_});
-    isClosed_ = true;
+    is_closed_ = true;
   }
 
  private:
   PeerId peer_;
   std::shared_ptr<Circuit> circuit_;
-  bool isClosed_ = false;
+  bool is_closed_ = false;
 };
 
 class MemoryListener final : public Listener {

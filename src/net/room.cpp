@@ -10,8 +10,8 @@ constexpr ActorId kLastActor = std::numeric_limits<ViewId>::max() / kViewsPerAct
 
 }  // namespace
 
-Room::Room(Listener& transport, std::string name, RoomOptions options, std::size_t bufferLimit)
-    : transport_(transport), info_{std::move(name), options}, bufferLimit_(bufferLimit) {}
+Room::Room(Listener& transport, std::string name, RoomOptions options, std::size_t buffer_limit)
+    : transport_(transport), info_{std::move(name), options}, buffer_limit_(buffer_limit) {}
 
 std::optional<Refusal> Room::WhyNotJoinable() const {
   if (!info_.options.open) return Refusal::RoomClosed;
@@ -20,7 +20,7 @@ std::optional<Refusal> Room::WhyNotJoinable() const {
 }
 
 ActorId Room::Join(PeerId peer, Properties properties) {
-  const ActorId actor = ++lastActor_;
+  const ActorId actor = ++last_actor_;
   info_.players.push_back({actor, std::move(properties)});
   if (members_.empty()) info_.master = actor;
   Broadcast(Encode(event::PlayerJoined{info_.players.back()}));
@@ -36,8 +36,8 @@ void Room::Leave(ActorId actor) {
   members_.erase(actor);
   std::erase_if(info_.players, [&](const Player& player) { return player.actor == actor; });
   std::erase_if(buffer_, [&](const BufferedEvent& buffered) { return buffered.owner == actor; });
-  bufferedBytes_ = 0;
-  for (const BufferedEvent& buffered : buffer_) bufferedBytes_ += buffered.message.size();
+  buffered_bytes_ = 0;
+  for (const BufferedEvent& buffered : buffer_) buffered_bytes_ += buffered.message.size();
 
   if (info_.master == actor && !members_.empty()) info_.master = members_.begin()->first;
   Broadcast(Encode(event::PlayerLeft{actor, info_.master}));
@@ -56,7 +56,7 @@ std::optional<Refusal> Room::Handle(ActorId, const request::SetVisible& request)
 }
 
 std::optional<Refusal> Room::Handle(ActorId, const request::SetOpen& request) {
-  if (request.open && isSealed_) return Refusal::RoomClosed;
+  if (request.open && is_sealed_) return Refusal::RoomClosed;
   info_.options.open = request.open;
   AnnounceChange();
   return std::nullopt;
@@ -104,17 +104,17 @@ void Room::Broadcast(const Bytes& message, ActorId except) {
 void Room::AnnounceChange() { Broadcast(Encode(event::RoomChanged{info_.options, info_.master})); }
 
 void Room::Buffer(ViewId view, Bytes message) {
-  if (isSealed_) return;
-  bufferedBytes_ += message.size();
+  if (is_sealed_) return;
+  buffered_bytes_ += message.size();
   buffer_.push_back({OwnerOf(view), std::move(message)});
-  if (bufferedBytes_ > bufferLimit_) Seal();
+  if (buffered_bytes_ > buffer_limit_) Seal();
 }
 
 // The room can no longer tell a newcomer its whole story, so it takes none. Its members play on.
 void Room::Seal() {
-  isSealed_ = true;
+  is_sealed_ = true;
   buffer_ = std::vector<BufferedEvent>();
-  bufferedBytes_ = 0;
+  buffered_bytes_ = 0;
   info_.options.open = false;
   AnnounceChange();
 }

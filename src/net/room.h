@@ -8,7 +8,7 @@ namespace quillory::net {
 
 class Room {
  public:
-  Room(Listener& transport, std::string name, RoomOptions options, std::size_t bufferLimit);
+  Room(Listener& transport, std::string name, RoomOptions options, std::size_t buffer_limit);
 
   const RoomInfo& Info() const { return info_; }
   std::optional<Refusal> WhyNotJoinable() const;
@@ -31,7 +31,7 @@ class Room {
     int objects = 0;
   };
   struct BufferedEvent {
-    ActorId owner;  // of the view; it goes when they do
+    ActorId owner;  // Of the view; it goes when they do.
     Bytes message;
   };
   static constexpr ActorId kNobody = 0;
@@ -45,11 +45,11 @@ class Room {
   Listener& transport_;
   RoomInfo info_;
   std::map<ActorId, Member> members_;
-  ActorId lastActor_ = kNobody;
+  ActorId last_actor_ = kNobody;
   std::vector<BufferedEvent> buffer_;
-  std::size_t bufferedBytes_ = 0;
-  std::size_t bufferLimit_;
-  bool isSealed_ = false;
+  std::size_t buffered_bytes_ = 0;
+  std::size_t buffer_limit_;
+  bool is_sealed_ = false;
 };
 
 }  // namespace quillory::net

@@ -22,7 +22,7 @@ RoomClient::RoomClient(Connector connector, RoomObserver& observer)
 
 void RoomClient::Dispatch(Time now) {
   Exchange(now);
-  lastDispatch_ = now;
+  last_dispatch_ = now;
   while (!inbox_.empty()) {
     const Event event = std::move(inbox_.front());
     inbox_.pop_front();
@@ -32,26 +32,31 @@ void RoomClient::Dispatch(Time now) {
 
 void RoomClient::KeepAlive(Time now) {
   Exchange(now);
-  if (connection_ && now - lastDispatch_ > backgroundTimeOut_) Lose(DisconnectCause::BackgroundTimeOut);
+  if (connection_ && now - last_dispatch_ > background_time_out_) Lose(DisconnectCause::BackgroundTimeOut);
 }
 
 // --- Requests ---
 
-void RoomClient::Connect(std::string gameVersion, Time now) {
+void RoomClient::Connect(std::string game_version, Time now) {
   if (state_ != ClientState::Disconnected) return;
   state_ = ClientState::Connecting;
-  gameVersion_ = std::move(gameVersion);
-  now_ = lastHeard_ = lastDispatch_ = now;
+  game_version_ = std::move(game_version);
+  now_ = last_heard_ = last_dispatch_ = now;
   clock_ = {};
   connection_ = connector_();
 }
 
 void RoomClient::Disconnect() {
+  Reset();
+  clock_.ForgetUnanswered();
+}
+
+void RoomClient::Reset() {
   HangUp();
   state_ = ClientState::Disconnected;
   inbox_.clear();
   membership_ = {};
-  unconfirmedLeaves_ = 0;
+  unconfirmed_leaves_ = 0;
 }
 
 void RoomClient::JoinLobby() {
@@ -72,10 +77,10 @@ void RoomClient::JoinRoom(std::string name) {
 
 void RoomClient::JoinRandomRoom() { StartJoining(request::JoinRandomRoom{}, &RoomObserver::OnRandomJoinFailed); }
 
-void RoomClient::StartJoining(const Request& request, FailureHandler onFailure) {
+void RoomClient::StartJoining(const Request& request, FailureHandler on_failure) {
   if (state_ != ClientState::InLobby) return;
   state_ = ClientState::Joining;
-  onJoinFailure_ = onFailure;
+  on_join_failure_ = on_failure;
   Send(request);
 }
 
@@ -83,18 +88,18 @@ void RoomClient::LeaveRoom() {
   if (state_ != ClientState::Joining && !InRoom()) return;
   state_ = ClientState::InLobby;
   membership_ = {};
-  ++unconfirmedLeaves_;
+  ++unconfirmed_leaves_;
   Send(request::LeaveRoom{});
 }
 
 void RoomClient::SetRoomVisible(bool visible) { SendInRoom(request::SetVisible{visible}); }
 void RoomClient::SetRoomOpen(bool open) { SendInRoom(request::SetOpen{open}); }
 void RoomClient::SetMaster(ActorId actor) { SendInRoom(request::SetMaster{actor}); }
-void RoomClient::Instantiate(std::string templateName) { SendInRoom(request::Instantiate{std::move(templateName)}); }
+void RoomClient::Instantiate(std::string template_name) { SendInRoom(request::Instantiate{std::move(template_name)}); }
 
 void RoomClient::Call(RemoteCall call, Target target, Buffering buffering, std::function<void()> receipt) {
   if (!InRoom()) return;
-  const std::uint32_t ticket = receipt ? ++lastTicket_ : 0;
+  const std::uint32_t ticket = receipt ? ++last_ticket_ : 0;
   if (receipt) membership_.receipts.emplace(ticket, std::move(receipt));
   Send(request::Call{call, target == Target::AllInOrder, buffering == Buffering::ForLateJoiners, ticket});
   if (target == Target::All) observer_.OnCall(LocalActor(), call);
@@ -113,18 +118,19 @@ void RoomClient::Exchange(Time now) {
     Receive(event);
     if (!connection_) return;
   }
-  if (now - lastHeard_ > kSilenceLimit) return Lose(isOpen_ ? DisconnectCause::Silence : DisconnectCause::Unreachable);
-  if (isOpen_ && clock_.IsPingDue(now)) SendPing();
+  if (now - last_heard_ > kSilenceLimit)
+    return Lose(is_open_ ? DisconnectCause::Silence : DisconnectCause::Unreachable);
+  if (is_open_ && clock_.IsPingDue(now)) SendPing();
 }
 
 void RoomClient::Receive(const TransportEvent& arrival) {
-  lastHeard_ = now_;
+  last_heard_ = now_;
   if (arrival.kind == TransportEvent::Kind::Closed) {
-    return Lose(isOpen_ ? DisconnectCause::Closed : DisconnectCause::Unreachable);
+    return Lose(is_open_ ? DisconnectCause::Closed : DisconnectCause::Unreachable);
   }
   if (arrival.kind == TransportEvent::Kind::Opened) {
-    isOpen_ = true;
-    return Send(request::Hello{.gameVersion = gameVersion_});
+    is_open_ = true;
+    return Send(request::Hello{.gameVersion = game_version_});
   }
   std::optional<Event> event = DecodeEvent(arrival.message);
   if (!event) {
@@ -133,7 +139,7 @@ void RoomClient::Receive(const TransportEvent& arrival) {
     Lose(goodbye->cause);
   } else if (const auto* pong = std::get_if<event::Pong>(&*event)) {
     clock_.NotePong(pong->sent, pong->serverTime, now_);
-    playersOnline_ = static_cast<int>(pong->playersOnline);
+    players_online_ = static_cast<int>(pong->playersOnline);
   } else {
     inbox_.push_back(std::move(*event));
   }
@@ -145,7 +151,7 @@ void RoomClient::SendPing() {
 }
 
 void RoomClient::Send(const Request& request) {
-  if (isOpen_) connection_->Send(Encode(request));
+  if (is_open_) connection_->Send(Encode(request));
 }
 
 void RoomClient::SendInRoom(const Request& request) {
@@ -153,7 +159,7 @@ void RoomClient::SendInRoom(const Request& request) {
 }
 
 void RoomClient::HangUp() {
-  isOpen_ = false;
+  is_open_ = false;
   if (!connection_) return;
   connection_->Close();
   partings_.push_back({std::move(connection_), now_ + kSilenceLimit});
@@ -162,7 +168,7 @@ void RoomClient::HangUp() {
 // The loss takes its place behind what has already arrived.
 void RoomClient::Lose(DisconnectCause cause) {
   HangUp();
-  clock_.NotePing(now_);  // never answered, so the ping rises from here on
+  clock_.NotePing(now_);  // Never answered, so the ping rises from here on.
   inbox_.push_back(event::Goodbye{cause});
 }
 
@@ -170,7 +176,7 @@ void RoomClient::Lose(DisconnectCause cause) {
 
 bool RoomClient::IsExpected(const Event& event) const {
   if (Is<event::Goodbye>(event)) return true;
-  if (unconfirmedLeaves_ > 0) return Is<event::RoomLeft>(event);
+  if (unconfirmed_leaves_ > 0) return Is<event::RoomLeft>(event);
   if (Is<event::Welcome>(event)) return state_ == ClientState::Connecting;
   if (Is<event::LobbyJoined>(event)) return state_ == ClientState::Connected;
   if (Is<event::RoomJoined, event::JoinFailed>(event)) return state_ == ClientState::Joining;
@@ -178,9 +184,9 @@ bool RoomClient::IsExpected(const Event& event) const {
 }
 
 void RoomClient::Apply(const event::Goodbye& event) {
-  const bool wasConnected = IsConnected();
-  Disconnect();
-  if (wasConnected) {
+  const bool was_connected = IsConnected();
+  Reset();
+  if (was_connected) {
     observer_.OnConnectionLost(event.cause);
   } else {
     observer_.OnConnectFailed(event.cause);
@@ -205,10 +211,10 @@ void RoomClient::Apply(const event::RoomJoined& event) {
 
 void RoomClient::Apply(const event::JoinFailed& event) {
   state_ = ClientState::InLobby;
-  (observer_.*onJoinFailure_)(event.reason);
+  (observer_.*on_join_failure_)(event.reason);
 }
 
-void RoomClient::Apply(const event::RoomLeft&) { --unconfirmedLeaves_; }
+void RoomClient::Apply(const event::RoomLeft&) { --unconfirmed_leaves_; }
 
 void RoomClient::Apply(const event::Refused& event) { observer_.OnRefused(event.reason); }
 

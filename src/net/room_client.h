@@ -36,7 +36,7 @@ class RoomObserver {
   // The player is out of the room's list; their objects are destroyed right after.
   virtual void OnPlayerLeft(const Player&) {}
   virtual void OnPropertiesChanged(const Player&) {}
-  virtual void OnObjectCreated(ViewId, const std::string& /*templateName*/) {}
+  virtual void OnObjectCreated(ViewId, const std::string& /*template_name*/) {}
   virtual void OnObjectDestroyed(ViewId) {}
   virtual void OnCall(ActorId /*sender*/, const RemoteCall&) {}
 };
@@ -54,9 +54,9 @@ class RoomClient {
   // Call it instead while the app is in the background. It reports nothing: what arrives waits for the next Dispatch.
   // It gives the connection up when the last Dispatch is longer ago than the background time-out.
   void KeepAlive(Time now);
-  void SetBackgroundTimeOut(Time timeOut) { backgroundTimeOut_ = timeOut; }
+  void SetBackgroundTimeOut(Time time_out) { background_time_out_ = time_out; }
 
-  void Connect(std::string gameVersion, Time now);
+  void Connect(std::string game_version, Time now);
   // Like LeaveRoom, it holds at once and reports nothing more, while the calls already sent still reach the others.
   void Disconnect();
 
@@ -73,7 +73,7 @@ class RoomClient {
   void SetRoomOpen(bool open);
   void SetMaster(ActorId actor);
   // The object appears here as it does everywhere: at its place in the room's order.
-  void Instantiate(std::string templateName);
+  void Instantiate(std::string template_name);
   // `receipt` runs at the place that the call took in the room's order, unless the call is refused or the client is
   // out of the room by then.
   void Call(RemoteCall call, Target target, Buffering buffering, std::function<void()> receipt = {});
@@ -89,7 +89,7 @@ class RoomClient {
   // It goes on rising after the connection is lost.
   Time Ping() const { return clock_.Ping(now_); }
   Time NetworkTime() const { return clock_.ServerTime(now_); }
-  int PlayersOnline() const { return playersOnline_; }
+  int PlayersOnline() const { return players_online_; }
 
  private:
   using FailureHandler = void (RoomObserver::*)(Refusal);
@@ -112,14 +112,15 @@ class RoomClient {
   void SendPing();
   void Send(const Request& request);
   void SendInRoom(const Request& request);
-  void StartJoining(const Request& request, FailureHandler onFailure);
+  void StartJoining(const Request& request, FailureHandler on_failure);
+  void Reset();
   void HangUp();
   void Lose(DisconnectCause cause);
 
   bool IsExpected(const Event& event) const;
   void Apply(const event::Goodbye& event);
   void Apply(const event::Welcome& event);
-  void Apply(const event::Pong&) {}  // taken as it arrives
+  void Apply(const event::Pong&) {}  // Taken as it arrives.
   void Apply(const event::LobbyJoined& event);
   void Apply(const event::RoomJoined& event);
   void Apply(const event::JoinFailed& event);
@@ -137,22 +138,22 @@ class RoomClient {
   RoomObserver& observer_;
   std::unique_ptr<Connection> connection_;
   std::vector<Parting> partings_;
-  bool isOpen_ = false;
+  bool is_open_ = false;
   std::deque<Event> inbox_;
 
   ClientState state_ = ClientState::Disconnected;
-  std::string gameVersion_;
+  std::string game_version_;
   Membership membership_;
-  FailureHandler onJoinFailure_ = nullptr;
-  int unconfirmedLeaves_ = 0;  // while there are any, what arrives is about a room that was left
-  std::uint32_t lastTicket_ = 0;
+  FailureHandler on_join_failure_ = nullptr;
+  int unconfirmed_leaves_ = 0;  // While there are any, what arrives is about a room that was left.
+  std::uint32_t last_ticket_ = 0;
 
   Time now_{};
-  Time lastHeard_{};
-  Time lastDispatch_{};
-  Time backgroundTimeOut_ = std::chrono::seconds(60);
+  Time last_heard_{};
+  Time last_dispatch_{};
+  Time background_time_out_ = std::chrono::seconds(60);
   ServerClock clock_;
-  int playersOnline_ = 0;
+  int players_online_ = 0;
 };
 
 }  // namespace quillory::net

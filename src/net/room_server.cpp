@@ -19,19 +19,19 @@ void RoomServer::Service(Time now) {
     if (event.kind == TransportEvent::Kind::Opened) {
       Admit(event.peer, event.address);
     } else if (auto found = clients_.find(event.peer); found == clients_.end()) {
-      continue;  // already sent away
+      continue;  // Already sent away.
     } else if (event.kind == TransportEvent::Kind::Message) {
       Receive(found->second, event.message);
     } else {
       Forget(found->second);
     }
   }
-  if (now_ >= nextSilenceCheck_) DropSilentClients();
+  if (now_ >= next_silence_check_) DropSilentClients();
   transport_->Flush();
 }
 
 void RoomServer::Admit(PeerId peer, std::uint32_t address) {
-  int& connections = connectionsByAddress_[address];
+  int& connections = connections_by_address_[address];
   if (connections >= limits_.connectionsPerAddress) return SayGoodbye(peer, DisconnectCause::TooManyConnections);
   ++connections;
   clients_.emplace(peer, Client{peer, address, now_, static_cast<double>(limits_.messageBurst)});
@@ -40,8 +40,8 @@ void RoomServer::Admit(PeerId peer, std::uint32_t address) {
 void RoomServer::Receive(Client& client, const Bytes& message) {
   if (!SpendAllowance(client)) return Expel(client, DisconnectCause::TooFast);
   const std::optional<Request> request = DecodeRequest(message);
-  const bool isHelloDue = !client.gameVersion;
-  if (!request || std::holds_alternative<request::Hello>(*request) != isHelloDue) {
+  const bool is_hello_due = !client.gameVersion;
+  if (!request || std::holds_alternative<request::Hello>(*request) != is_hello_due) {
     return Expel(client, DisconnectCause::BadMessage);
   }
   std::visit([&](const auto& what) { Handle(client, what); }, *request);
@@ -55,7 +55,7 @@ bool RoomServer::SpendAllowance(Client& client) {
 }
 
 void RoomServer::DropSilentClients() {
-  nextSilenceCheck_ = now_ + kSilenceCheckInterval;
+  next_silence_check_ = now_ + kSilenceCheckInterval;
   std::vector<Client*> silent;
   for (auto& [peer, client] : clients_) {
     if (now_ - client.lastHeard > limits_.silence) silent.push_back(&client);
@@ -77,7 +77,7 @@ void RoomServer::Expel(Client& client, DisconnectCause cause) {
 
 void RoomServer::Forget(Client& client) {
   LeaveRoom(client);
-  if (--connectionsByAddress_[client.address] == 0) connectionsByAddress_.erase(client.address);
+  if (--connections_by_address_[client.address] == 0) connections_by_address_.erase(client.address);
   clients_.erase(PeerId{client.peer});
 }
 
@@ -124,9 +124,9 @@ RoomServer::Way RoomServer::FindWay(const Client& client, const request::CreateR
   if (name.empty() || name.size() > kMaxNameBytes || options.maxPlayers < 1 || options.maxPlayers > kMaxRoomPlayers) {
     return Refusal::BadRoomOptions;
   }
-  const auto [entry, isNew] =
+  const auto [entry, is_new] =
       rooms_.try_emplace({*client.gameVersion, name}, *transport_, name, options, limits_.roomBufferBytes);
-  if (!isNew) return Refusal::RoomExists;
+  if (!is_new) return Refusal::RoomExists;
   return &entry->second;
 }
 

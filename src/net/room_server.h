@@ -9,10 +9,10 @@ namespace quillory::net {
 
 struct ServerLimits {
   int connectionsPerAddress = 32;
-  int messagesPerSecond = 50;  // from one client, on average
-  int messageBurst = 250;      // and at once, as after a stall
+  int messagesPerSecond = 50;  // From one client, on average.
+  int messageBurst = 250;      // And at once, as after a stall.
   std::size_t roomBufferBytes = 32 * 1024;
-  Time silence = std::chrono::seconds(10);  // a client that says nothing for this long is gone
+  Time silence = std::chrono::seconds(10);  // A client that says nothing for this long is gone.
 };
 
 class RoomServer {
@@ -33,8 +33,8 @@ class RoomServer {
     PeerId peer = 0;
     std::uint32_t address = 0;
     Time lastHeard{};
-    double allowance = 0;                    // messages that it may send right now
-    std::optional<std::string> gameVersion;  // known from its hello
+    double allowance = 0;                    // Messages that it may send right now.
+    std::optional<std::string> gameVersion;  // Known from its hello.
     bool isInLobby = false;
     Properties properties;
     Room* room = nullptr;
@@ -69,9 +69,9 @@ class RoomServer {
   std::unique_ptr<Listener> transport_;
   ServerLimits limits_;
   Time now_{};
-  Time nextSilenceCheck_{};
+  Time next_silence_check_{};
   std::map<PeerId, Client> clients_;
-  std::unordered_map<std::uint32_t, int> connectionsByAddress_;
+  std::unordered_map<std::uint32_t, int> connections_by_address_;
   std::map<RoomKey, Room> rooms_;
 };
 

@@ -9,25 +9,25 @@ constexpr Time kPingInterval{1000};
 
 }  // namespace
 
-bool ServerClock::IsPingDue(Time now) const { return !lastPing_ || now - *lastPing_ >= kPingInterval; }
+bool ServerClock::IsPingDue(Time now) const { return !last_ping_ || now - *last_ping_ >= kPingInterval; }
 
 void ServerClock::NotePing(Time now) {
-  lastPing_ = now;
+  last_ping_ = now;
   unanswered_.push_back(now);
 }
 
-void ServerClock::NotePong(Time sent, Time serverTime, Time now) {
+void ServerClock::NotePong(Time sent, Time server_time, Time now) {
   if (unanswered_.empty() || unanswered_.front() != sent) return;
   unanswered_.pop_front();
-  lastRoundTrip_ = now - sent;
+  last_round_trip_ = now - sent;
   // The quickest trip leaves the least doubt about when the server read its clock.
-  if (lastRoundTrip_ > bestRoundTrip_) return;
-  bestRoundTrip_ = lastRoundTrip_;
-  offset_ = serverTime + lastRoundTrip_ / 2 - now;
+  if (last_round_trip_ > best_round_trip_) return;
+  best_round_trip_ = last_round_trip_;
+  offset_ = server_time + last_round_trip_ / 2 - now;
 }
 
 Time ServerClock::Ping(Time now) const {
-  return unanswered_.empty() ? lastRoundTrip_ : std::max(lastRoundTrip_, now - unanswered_.front());
+  return unanswered_.empty() ? last_round_trip_ : std::max(last_round_trip_, now - unanswered_.front());
 }
 
 }  // namespace quillory::net

@@ -38,9 +38,9 @@ pid_t Spawn(const std::filesystem::path& program, std::vector<std::string> argum
 
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  sigset_t noSignals;
-  sigemptyset(&noSignals);
-  posix_spawnattr_setsigmask(&attributes, &noSignals);
+  sigset_t no_signals;
+  sigemptyset(&no_signals);
+  posix_spawnattr_setsigmask(&attributes, &no_signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | (output ? 0 : POSIX_SPAWN_SETSID));
 
   pid_t id = 0;
@@ -56,20 +56,20 @@ bool IsPortFree(const Endpoint& endpoint) {
   const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (probe < 0) return false;
   const sockaddr_in address{AF_INET, htons(endpoint.port), {endpoint.NumericHost().value()}};
-  const bool isFree = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const bool is_free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   close(probe);
-  return isFree;
+  return is_free;
 }
 
 // Two windows may both get here. The second server then finds the port taken and exits.
-void StartUnlessRunning(const Endpoint& server, const std::filesystem::path& program, std::chrono::seconds idleLimit) {
+void StartUnlessRunning(const Endpoint& server, const std::filesystem::path& program, std::chrono::seconds idle_limit) {
   if (!IsPortFree(server)) return;
   try {
     const pid_t id = Spawn(program,
                            {"--bind", server.host, "--port", std::to_string(server.port), "--exit-when-idle",
-                            std::to_string(idleLimit.count())},
+                            std::to_string(idle_limit.count())},
                            std::nullopt);
-    std::thread([id] { waitpid(id, nullptr, 0); }).detach();  // leaves no zombie if it ends before we do
+    std::thread([id] { waitpid(id, nullptr, 0); }).detach();  // Leaves no zombie if it ends before we do.
   } catch (const std::system_error& error) {
     fmt::print(stderr, "{}\n", error.what());
   }
@@ -78,30 +78,30 @@ void StartUnlessRunning(const Endpoint& server, const std::filesystem::path& pro
 // Sees to the server for as long as none has answered, since one that was there may just have gone for being idle.
 class SelfServingConnection final : public Connection {
  public:
-  SelfServingConnection(const Endpoint& server, std::function<void()> startServer)
-      : connection_(ConnectOverEnet(server)), startServer_(std::move(startServer)) {}
+  SelfServingConnection(const Endpoint& server, std::function<void()> start_server)
+      : connection_(ConnectOverEnet(server)), start_server_(std::move(start_server)) {}
 
   std::vector<TransportEvent> Poll() override {
-    if (startServer_ && RealTime() >= nextStart_) {
-      nextStart_ = RealTime() + kStartRetryInterval;
-      startServer_();
+    if (start_server_ && RealTime() >= next_start_) {
+      next_start_ = RealTime() + kStartRetryInterval;
+      start_server_();
     }
     std::vector<TransportEvent> events = connection_->Poll();
-    if (!events.empty()) startServer_ = nullptr;
+    if (!events.empty()) start_server_ = nullptr;
     return events;
   }
 
   void Send(const Bytes& message) override { connection_->Send(message); }
 
   void Close() override {
-    startServer_ = nullptr;
+    start_server_ = nullptr;
     connection_->Close();
   }
 
  private:
   std::unique_ptr<Connection> connection_;
-  std::function<void()> startServer_;
-  Time nextStart_{};
+  std::function<void()> start_server_;
+  Time next_start_{};
 };
 
 std::string ReadLine(int descriptor) {
@@ -113,14 +113,14 @@ std::string ReadLine(int descriptor) {
 }  // namespace
 
 std::filesystem::path ServerProgramBesideThisOne() {
-  std::error_code unknown;  // then starting it fails, and says so
+  std::error_code unknown;  // Then starting it fails, and says so.
   return std::filesystem::read_symlink("/proc/self/exe", unknown).replace_filename("quillory-server");
 }
 
-Connector MakeSelfServingConnector(Endpoint server, std::filesystem::path program, std::chrono::seconds idleLimit) {
+Connector MakeSelfServingConnector(Endpoint server, std::filesystem::path program, std::chrono::seconds idle_limit) {
   return [=]() -> std::unique_ptr<Connection> {
     if (!server.IsLoopback()) return ConnectOverEnet(server);
-    return std::make_unique<SelfServingConnection>(server, [=] { StartUnlessRunning(server, program, idleLimit); });
+    return std::make_unique<SelfServingConnection>(server, [=] { StartUnlessRunning(server, program, idle_limit); });
   };
 }
 
@@ -128,15 +128,15 @@ ServerProcess::ServerProcess(const std::filesystem::path& program, std::vector<s
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
   using PipeEnd = std::unique_ptr<int, decltype([](int* end) { close(*end); })>;
-  const PipeEnd readEnd(&ends[0]);
-  PipeEnd writeEnd(&ends[1]);
+  const PipeEnd read_end(&ends[0]);
+  PipeEnd write_end(&ends[1]);
 
   // Should this process die without a word, the server is idle from then on.
   options.insert(options.end(), {"--bind", address_.host, "--port", "0", "--exit-when-idle", "60"});
-  id_ = Spawn(program, std::move(options), *writeEnd);
-  writeEnd.reset();
+  id_ = Spawn(program, std::move(options), *write_end);
+  write_end.reset();
 
-  const std::string greeting = ReadLine(*readEnd);  // ends with the address
+  const std::string greeting = ReadLine(*read_end);  // Ends with the address.
   const std::optional<Endpoint> address = Endpoint::Parse(greeting.substr(greeting.rfind(' ') + 1));
   if (!address) {
     Stop(SIGKILL);

@@ -14,7 +14,7 @@ namespace quillory::net {
 std::filesystem::path ServerProgramBesideThisOne();
 
 // Connects over ENet. When `server` is a loopback address and nothing listens there, `program` is started on it. That
-// server outlives this process, so that other windows can play on, and exits once it has been idle for `idleLimit`.
+// server outlives this process, so that other windows can play on, and exits once it has been idle for `idle_limit`.
 Connector MakeSelfServingConnector(Endpoint server, std::filesystem::path program,
                                    std::chrono::seconds idleLimit = std::chrono::seconds(60));
 

@@ -16,8 +16,8 @@ struct TransportEvent {
 
   Kind kind{};
   Bytes message;
-  PeerId peer = 0;            // on the server only
-  std::uint32_t address = 0;  // on the server only, with Opened: the machine that the peer is on
+  PeerId peer = 0;            // On the server only.
+  std::uint32_t address = 0;  // On the server only, with Opened: the machine that the peer is on.
 };
 
 // A client's end of one connection. It starts to open when it is made, and may stay silent if nobody answers.

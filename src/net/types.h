@@ -30,15 +30,15 @@ inline constexpr ViewId kViewsPerActor = 1000;
 constexpr ActorId OwnerOf(ViewId view) { return view / kViewsPerActor; }
 constexpr bool IsSceneView(ViewId view) { return view > 0 && view < kViewsPerActor; }
 
-inline constexpr std::size_t kMaxRequestBytes = 1024;     // client to server
-inline constexpr std::size_t kMaxEventBytes = 16 * 1024;  // server to client: a full room's properties fit
-inline constexpr std::size_t kMaxNameBytes = 64;          // of a room or a game version
+inline constexpr std::size_t kMaxRequestBytes = 1024;     // Client to server.
+inline constexpr std::size_t kMaxEventBytes = 16 * 1024;  // Server to client: a full room's properties fit.
+inline constexpr std::size_t kMaxNameBytes = 64;          // Of a room or a game version.
 inline constexpr std::uint8_t kMaxRoomPlayers = 8;
 
 enum class Target : std::uint8_t {
   Others,
-  All,         // runs on the sender at once, ahead of whatever is still on its way there
-  AllInOrder,  // comes back to the sender at its place in the room's order
+  All,         // Runs on the sender at once, ahead of whatever is still on its way there.
+  AllInOrder,  // Comes back to the sender at its place in the room's order.
   kLast = AllInOrder,
 };
 
@@ -76,8 +76,8 @@ const char* Describe(Refusal refusal);
 const char* Describe(DisconnectCause cause);
 
 struct RoomOptions {
-  bool visible = true;  // a random join may pick it
-  bool open = true;     // anyone may join at all
+  bool visible = true;  // A random join may pick it.
+  bool open = true;     // Anyone may join at all.
   std::uint8_t maxPlayers = 4;
 };
 
@@ -91,7 +91,7 @@ struct RoomInfo {
   std::string name;
   RoomOptions options;
   ActorId master = 0;
-  std::vector<Player> players;  // in join order
+  std::vector<Player> players;  // In join order.
 
   const Player* Find(ActorId actor) const;
   Player* Find(ActorId actor);

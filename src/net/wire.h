@@ -48,9 +48,9 @@ struct Instantiate {
 };
 struct Call {
   RemoteCall call;
-  bool echo = false;  // the sender gets it too
+  bool echo = false;  // The sender gets it too.
   bool buffered = false;
-  std::uint32_t ticket = 0;  // other than 0: the sender gets a receipt
+  std::uint32_t ticket = 0;  // Other than 0: the sender gets a receipt.
 };
 
 }  // namespace request

@@ -8,6 +8,8 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "net/server_process.h"
+#include "online/network.h"
 #include "platform/config.h"
 #include "platform/desktop/curl_web_client.h"
 #include "platform/desktop/desktop_system.h"
@@ -25,6 +27,7 @@ struct Options {
   std::filesystem::path data_folder = DefaultDataFolder();
   std::string scene = Constants::kSplashScene;
   std::string link;
+  std::optional<std::string> server;
   bool software_renderer = false;
   bool verbose = false;
 };
@@ -38,6 +41,8 @@ void DescribeOptions(CLI::App& command, Options& options) {
   command.add_option("--scene", options.scene, "The scene to open first")
       ->check(CLI::IsMember({Constants::kSplashScene, Constants::kMainMenuScene, Constants::kLudoScene,
                              Constants::kSnakesScene, Constants::kIndianScene}));
+  command.add_option("--server", options.server, "The room server for online games; on loopback, started when needed")
+      ->type_name("HOST:PORT");
   command.add_flag("--software", options.software_renderer, "Draw without the graphics card");
   command.add_flag("--verbose", options.verbose, "Write the whole log to standard error, not only warnings");
 }
@@ -46,20 +51,29 @@ void LogEverything(LogLevel level, std::string_view message) {
   LogToStandardError(std::max(level, LogLevel::Warning), message);
 }
 
+net::Endpoint ServerOf(const Options& options, const Config& config) {
+  const std::string text = options.server.value_or(config.String("server"));
+  const std::optional<net::Endpoint> server = net::Endpoint::Parse(text);
+  if (!server) throw std::runtime_error("the server must be given as HOST:PORT, not as \"" + text + "\"");
+  return *server;
+}
+
 void Play(const Options& options) {
   const std::filesystem::path data_folder = std::filesystem::absolute(options.data_folder);
   const std::shared_ptr<Assets> assets = OpenInstalledAssets();
   const auto config = std::make_shared<Config>(assets->root(), data_folder);
+  const net::Endpoint server = ServerOf(options, *config);
   std::filesystem::create_directories(data_folder);
 
   Window window(*assets, options.software_renderer);
   App app({assets, std::make_shared<SystemClock>(), std::random_device()(),
            options.verbose ? LogEverything : LogToStandardError});
   app.Provide(config);
-  app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, true));
   app.Provide<Analytics>(std::make_shared<FileAnalytics>(data_folder));
   app.Provide<WebClient>(std::make_shared<CurlWebClient>());
   app.Provide(std::make_shared<Links>(options.link));
+  app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, server.IsLoopback()));
+  app.Provide(std::make_shared<Network>(net::MakeSelfServingConnector(server, net::ServerProgramBesideThisOne())));
   ProvideStorage(app, data_folder);
   if (const std::shared_ptr<AudioOutput> audio = OpenAudioDevice()) app.Provide(audio);
 

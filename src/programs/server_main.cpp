@@ -11,14 +11,14 @@ namespace {
 
 using namespace quillory::net;
 
-constexpr Time kLongestSleep{20};  // lost packets are sent again no later than this after they are due
+constexpr Time kLongestSleep{20};  // Lost packets are sent again no later than this after they are due.
 constexpr int kSecondsInADay = 24 * 60 * 60;
 
 // A signal handler can reach nothing but a global.
-volatile std::sig_atomic_t isStopping = 0;
+volatile std::sig_atomic_t is_stopping = 0;
 
-void Serve(const Endpoint& address, const ServerLimits& limits, std::optional<std::chrono::seconds> idleLimit) {
-  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { isStopping = 1; });
+void Serve(const Endpoint& address, const ServerLimits& limits, std::optional<std::chrono::seconds> idle_limit) {
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { is_stopping = 1; });
 
   std::unique_ptr<EnetListener> transport = ListenOverEnet(address, limits.connectionsPerAddress);
   EnetListener& socket = *transport;
@@ -27,11 +27,11 @@ void Serve(const Endpoint& address, const ServerLimits& limits, std::optional<st
   std::fflush(stdout);
 
   const Time start = RealTime();
-  for (Time lastBusy{}; !isStopping; socket.Wait(kLongestSleep)) {
+  for (Time last_busy{}; !is_stopping; socket.Wait(kLongestSleep)) {
     const Time now = RealTime() - start;
     server.Service(now);
-    if (server.ClientCount() > 0) lastBusy = now;
-    if (idleLimit && now - lastBusy > *idleLimit) return;
+    if (server.ClientCount() > 0) last_busy = now;
+    if (idle_limit && now - last_busy > *idle_limit) return;
   }
 }
 
@@ -40,8 +40,8 @@ void Serve(const Endpoint& address, const ServerLimits& limits, std::optional<st
 int main(int argc, char** argv) {
   Endpoint address;
   ServerLimits limits;
-  std::optional<int> idleSeconds;
-  auto silenceSeconds = std::chrono::duration_cast<std::chrono::seconds>(limits.silence).count();
+  std::optional<int> idle_seconds;
+  auto silence_seconds = std::chrono::duration_cast<std::chrono::seconds>(limits.silence).count();
 
   CLI::App options("The room server for Quillory's online games.", "quillory-server");
   options.option_defaults()->always_capture_default();
@@ -49,15 +49,15 @@ int main(int argc, char** argv) {
   options.add_option("--port", address.port, "The UDP port; 0 picks a free one");
   options.add_option("--connections-per-address", limits.connectionsPerAddress, "How many one address may hold")
       ->check(CLI::Range(1, 4095));
-  options.add_option("--silence", silenceSeconds, "Drop a client that has said nothing for this many seconds")
+  options.add_option("--silence", silence_seconds, "Drop a client that has said nothing for this many seconds")
       ->check(CLI::Range(2, 30));
-  options.add_option("--exit-when-idle", idleSeconds, "Exit after this many seconds without a client")
+  options.add_option("--exit-when-idle", idle_seconds, "Exit after this many seconds without a client")
       ->check(CLI::Range(1, kSecondsInADay));
   CLI11_PARSE(options, argc, argv);
-  limits.silence = std::chrono::seconds(silenceSeconds);
+  limits.silence = std::chrono::seconds(silence_seconds);
 
   try {
-    Serve(address, limits, std::optional<std::chrono::seconds>(idleSeconds));
+    Serve(address, limits, std::optional<std::chrono::seconds>(idle_seconds));
   } catch (const std::exception& error) {
     fmt::print(stderr, "quillory-server: {}\n", error.what());
     return 1;

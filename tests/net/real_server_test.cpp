@@ -30,8 +30,8 @@ class RealServer : public testing::Test {
     connector = [address = server->Address()] { return ConnectOverEnet(address); };
   }
 
-  bool RunUntil(const std::function<bool()>& isDone) {
-    for (const Time limit = RealTime() + kPatience; !isDone(); std::this_thread::sleep_for(1ms)) {
+  bool RunUntil(const std::function<bool()>& is_done) {
+    for (const Time limit = RealTime() + kPatience; !is_done(); std::this_thread::sleep_for(1ms)) {
       if (RealTime() > limit) return false;
       for (Witness& witness : witnesses) witness.client.Dispatch(RealTime());
     }
@@ -77,10 +77,10 @@ TEST_F(RealServer, CarriesAMatchAndStopsCleanly) {
   }
 
   // More than ENet has under way at once, and then the player goes.
-  const std::string lastWords(900, 'x');
-  for (int i = 0; i < 100; ++i) second.Say(lastWords);
+  const std::string last_words(900, 'x');
+  for (int i = 0; i < 100; ++i) second.Say(last_words);
   second.client.Disconnect();
-  Lines expected(100, lastWords);
+  Lines expected(100, last_words);
   expected.insert(expected.end(), {"left 2", "destroyed 2001"});
   EXPECT_EQ(Await(first, expected.size()), expected);
 
@@ -94,7 +94,7 @@ TEST_F(RealServer, NoticesAKilledClient) {
   const pid_t victim = fork();
   ASSERT_GE(victim, 0);
   if (victim == 0) {
-    std::list<Witness> parents;  // not this process's to serve or to close
+    std::list<Witness> parents;  // Not this process's to serve or to close.
     parents.swap(witnesses);
     Enter(false);
     raise(SIGKILL);
@@ -172,8 +172,8 @@ TEST_F(RealServer, StartsByItselfAndGoesWhenIdle) {
   EXPECT_THAT(Await(first, 1), ElementsAre("joined 2"));
 
   close(inheritable[1]);
-  pollfd readEnd{.fd = inheritable[0]};
-  EXPECT_EQ(poll(&readEnd, 1, 0), 1) << "the server holds a descriptor of ours";
+  pollfd read_end{.fd = inheritable[0]};
+  EXPECT_EQ(poll(&read_end, 1, 0), 1) << "the server holds a descriptor of ours";
   close(inheritable[0]);
 
   witnesses.clear();

@@ -189,7 +189,7 @@ TEST(Rooms, AHandlerMayDisconnect) {
 
 TEST(Rooms, ADeadLineRaisesThePingAndIsNeverTheOthersLeaving) {
   World world;
-  auto [stayer, cut, alsoCut] = world.FillRoom<3>();
+  auto [stayer, cut, also_cut] = world.FillRoom<3>();
   world.Run(2s);
   EXPECT_LE(Client(cut).Ping(), 20ms);
   EXPECT_LE(abs(Client(cut).NetworkTime() - world.network.Now() - World::kServerAhead), 10ms);
@@ -201,7 +201,7 @@ TEST(Rooms, ADeadLineRaisesThePingAndIsNeverTheOthersLeaving) {
   EXPECT_LE(Client(cut).Ping(), 20ms);
 
   cut->link.Cut();
-  alsoCut->link.Cut();
+  also_cut->link.Cut();
   world.Run(15s);
   EXPECT_THAT(cut->witness.News(), ElementsAre(Line("lost", DisconnectCause::Silence)));
   EXPECT_GE(Client(cut).Ping(), 13s);

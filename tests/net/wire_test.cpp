@@ -27,9 +27,9 @@ TEST(Wire, ValuesKeepTheirTypesAndOnlyAWholeMessageDecodes) {
 }
 
 TEST(Wire, ValuesOutOfRangeAreGarbage) {
-  EXPECT_FALSE(DecodeRequest(Bytes{200}));   // no such message
-  EXPECT_FALSE(DecodeRequest(Bytes{9, 2}));  // neither true nor false
-  EXPECT_FALSE(DecodeEvent(Bytes{0, 99}));   // no such cause
+  EXPECT_FALSE(DecodeRequest(Bytes{200}));   // No such message.
+  EXPECT_FALSE(DecodeRequest(Bytes{9, 2}));  // Neither true nor false.
+  EXPECT_FALSE(DecodeEvent(Bytes{0, 99}));   // No such cause.
   EXPECT_FALSE(DecodeEvent(Encode(event::Pong{Time{0}, Time::max()})));
   EXPECT_FALSE(DecodeRequest(Encode(request::JoinRoom{std::string(kMaxRequestBytes, 'x')})));
 }

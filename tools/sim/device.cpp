@@ -6,11 +6,13 @@
 #include "engine/stage.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/tap_area.h"
+#include "online/network.h"
 #include "platform/config.h"
 #include "platform/installation.h"
 #include "platform/links.h"
 #include "platform/storage.h"
 #include "scenes/game.h"
+#include "sim/room_service.h"
 
 namespace quillory::sim {
 namespace {
@@ -42,10 +44,13 @@ Node FindBelow(const Node& top, std::string_view path) {
 
 Device::Device(Options options)
     : options_(std::move(options)),
+      rooms_(options_.rooms ? options_.rooms : std::make_shared<RoomService>(options_.seed)),
+      link_(rooms_->AddLink()),
       clock_(std::make_shared<ManualClock>()),
       system_(std::make_shared<SimulatedSystem>(folder_.path())),
       audio_(std::make_shared<SimulatedAudio>()) {
   clock_->SetUtcMillis(kNoonOnAnOrdinaryDayMillis + Random(options_.seed).Below(1000));
+  clock_->Advance(rooms_->Seconds());
   Launch();
 }
 
@@ -69,6 +74,7 @@ void Device::Launch() {
   app_->Provide<Analytics>(analytics_);
   app_->Provide<WebClient>(std::make_shared<SimulatedWeb>());
   app_->Provide(std::make_shared<Links>(std::exchange(options_.openingLink, "")));
+  app_->Provide(std::make_shared<Network>(link_.MakeConnector()));
   ProvideStorage(*app_, folder());
   InstallGame(*app_);
   if (options_.prepare) options_.prepare(*app_);
@@ -89,6 +95,7 @@ bool Device::HasLogged(std::string_view text) const {
 
 void Device::Frame(double seconds) {
   clock_->Advance(seconds);
+  rooms_->ServeAt(clock_->SteadySeconds());
   app_->Frame(seconds);
   if (!faults_.empty()) throw Failure(std::exchange(faults_, {}).front());
 }

@@ -13,6 +13,7 @@
 #include "engine/clock.h"
 #include "engine/drawing/renderer.h"
 #include "engine/input.h"
+#include "net/memory_network.h"
 #include "sim/simulated_services.h"
 #include "sim/temporary_folder.h"
 
@@ -21,6 +22,8 @@ class Offscreen;
 }
 
 namespace quillory::sim {
+
+class RoomService;
 
 inline constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -39,6 +42,8 @@ class Device {
     std::function<void(App&)> prepare;
     // The link that opens the app at its first launch.
     std::string openingLink;
+    // The room server in reach, which a Party shares out; when unset the device has one to itself.
+    std::shared_ptr<RoomService> rooms;
   };
 
   // A fresh install, launched; the first scene has started.
@@ -55,6 +60,7 @@ class Device {
   SimulatedSystem& system() { return *system_; }
   SimulatedAudio& audio() { return *audio_; }
   SimulatedAnalytics& analytics() { return *analytics_; }
+  net::MemoryLink& link() { return link_; }
   const std::filesystem::path& folder() const { return folder_.path(); }
   const std::vector<std::string>& log() const { return log_; }
   bool HasLogged(std::string_view text) const;
@@ -111,6 +117,8 @@ class Device {
   Node Root();
 
   Options options_;
+  std::shared_ptr<RoomService> rooms_;
+  net::MemoryLink link_;
   TemporaryFolder folder_;
   std::shared_ptr<ManualClock> clock_;
   std::shared_ptr<SimulatedSystem> system_;

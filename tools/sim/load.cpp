@@ -22,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSeats = 4;
 constexpr net::ViewId kView = 1;
-constexpr auto kRoundTime = 250ms;  // every client is served this often even if nothing came for it, to ping and resend
+constexpr auto kRoundTime =
+    250ms;  // Every client is served this often even if nothing came for it, to ping and resend.
 constexpr auto kJoinLimit = 10s;
 constexpr auto kStragglerLimit = 3s;
 
@@ -33,11 +34,11 @@ std::int64_t Microseconds() {
 // A player with a socket of their own, who enters a room and notes how long each call took to arrive.
 class Bot final : public net::RoomObserver {
  public:
-  Bot(const net::Endpoint& server, int poller, std::string room, bool creates, std::vector<double>& delaysMs)
+  Bot(const net::Endpoint& server, int poller, std::string room, bool creates, std::vector<double>& delays_ms)
       : client_([=, this] { return Dial(server, poller); }, *this),
         room_(std::move(room)),
         creates_(creates),
-        delaysMs_(delaysMs) {
+        delays_ms_(delays_ms) {
     client_.Connect("load", net::RealTime());
     Serve();
   }
@@ -59,13 +60,13 @@ class Bot final : public net::RoomObserver {
   void OnConnected() override { client_.JoinLobby(); }
   void OnLobbyJoined() override { creates_ ? client_.CreateRoom(room_, {}) : client_.JoinRoom(room_); }
   void OnCall(net::ActorId, const net::RemoteCall& call) override {
-    delaysMs_.push_back(static_cast<double>(Microseconds() - std::get<std::int64_t>(call.arguments.at(0))) / 1000);
+    delays_ms_.push_back(static_cast<double>(Microseconds() - std::get<std::int64_t>(call.arguments.at(0))) / 1000);
   }
 
   net::RoomClient client_;
   std::string room_;
   bool creates_;
-  std::vector<double>& delaysMs_;
+  std::vector<double>& delays_ms_;
 };
 
 // All the bots, served from one thread.
@@ -76,12 +77,12 @@ class Crowd {
   ~Crowd() { close(poller_); }
 
   void Add(const net::Endpoint& server, int room, bool creates) {
-    bots_.push_back(std::make_unique<Bot>(server, poller_, std::to_string(room), creates, delaysMs_));
+    bots_.push_back(std::make_unique<Bot>(server, poller_, std::to_string(room), creates, delays_ms_));
     Serve(0ms);
   }
 
-  bool ServeUntil(Clock::duration limit, auto isDone) {
-    for (const auto deadline = Clock::now() + limit; !isDone(); Serve(1ms)) {
+  bool ServeUntil(Clock::duration limit, auto is_done) {
+    for (const auto deadline = Clock::now() + limit; !is_done(); Serve(1ms)) {
       if (Clock::now() > deadline) return false;
     }
     return true;
@@ -89,7 +90,7 @@ class Crowd {
 
   Bot& operator[](std::size_t index) { return *bots_[index]; }
   int CountInRooms() const { return static_cast<int>(std::ranges::count_if(bots_, &Bot::InRoom)); }
-  std::vector<double>& DelaysMs() { return delaysMs_; }
+  std::vector<double>& DelaysMs() { return delays_ms_; }
 
  private:
   void Serve(std::chrono::milliseconds wait) {
@@ -99,15 +100,15 @@ class Crowd {
 
     const auto now = Clock::now();
     const auto step = Clock::duration(kRoundTime) / std::ssize(bots_);
-    for (nextTurn_ = std::max(nextTurn_, now - kRoundTime); nextTurn_ < now; nextTurn_ += step) {
+    for (next_turn_ = std::max(next_turn_, now - kRoundTime); next_turn_ < now; next_turn_ += step) {
       bots_[turn_++ % bots_.size()]->Serve();
     }
   }
 
   int poller_ = epoll_create1(EPOLL_CLOEXEC);
-  std::vector<double> delaysMs_;
+  std::vector<double> delays_ms_;
   std::vector<std::unique_ptr<Bot>> bots_;
-  Clock::time_point nextTurn_;
+  Clock::time_point next_turn_;
   std::size_t turn_ = 0;
 };
 

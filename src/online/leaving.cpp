@@ -1,0 +1,28 @@
+#include "online/leaving.h"
+
+#include "base/constants.h"
+#include "base/etcetera.h"
+#include "base/settings.h"
+#include "online/hero_script.h"
+#include "online/network.h"
+
+namespace quillory {
+
+void SettleOwnSeat() {
+  for (const Ref<HeroScript>& hero : App::Current().scene()->GetAllInChildren<HeroScript>()) {
+    if (hero->isMine && hero->Seat()) hero->Seat()->SettleLeaving();
+  }
+}
+
+void LeaveForMainMenu() {
+  SettleOwnSeat();
+  Network::get().LeaveRoom();
+  App::Current().LoadScene(Constants::kMainMenuScene);
+}
+
+void AlertDisconnection(Component& owner) {
+  Settings::isDisconnet() = true;
+  Etcetera::ShowOkAlert("Disconnected", "Disconnected from Server!", owner, LeaveForMainMenu);
+}
+
+}  // namespace quillory

@@ -1,0 +1,15 @@
+// The ways out of a room that a player does not choose.
+#pragma once
+
+#include "engine/component.h"
+
+namespace quillory {
+
+// Pays the own player for a place that they have already reached in a running match.
+void SettleOwnSeat();
+// Settles, leaves the room when in one, and loads the main menu at the end of this frame.
+void LeaveForMainMenu();
+// Sets Settings::isDisconnet and tells the player; their "Ok" leaves for the main menu.
+void AlertDisconnection(Component& owner);
+
+}  // namespace quillory

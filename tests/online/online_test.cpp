@@ -1,0 +1,350 @@
+// From the friend-room dialogs through the lobby into a match and out of it, on several devices.
+#include <gmock/gmock.h>
+
+#include "online/player_properties.h"
+#include "online/prize_text.h"
+#include "stand_ins.h"
+
+namespace quillory {
+namespace {
+
+using namespace std::chrono_literals;
+using sim::Device;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+MatchNotes& Notes(Device& device) { return device.app().State<MatchNotes>(); }
+Network& NetworkOf(Device& device) { return device.app().Service<Network>(); }
+int Coins(Device& device) {
+  device.app().MakeCurrent();
+  return PlayerProfile::Coins();
+}
+
+class Online : public testing::Test {
+ protected:
+  Device& Launch() { return party.Add(StandInOptions(++devices)); }
+  void WaitFor(Device& device, const std::string& path, double seconds = 30) {
+    party.RunUntil([&] { return device.IsShown(path); }, path, seconds);
+  }
+
+  Device& PlayRandom() {
+    Device& device = Launch();
+    PlayerProfile::IsFriendMode() = false;
+    OnlineSessionStart(*device.FindComponent<PlayWithFriendScript>(), nullptr);
+    WaitFor(device, "Me_Parent/OnLinePlayer");
+    return device;
+  }
+
+  Device& CreateRoom() {
+    Device& device = Launch();
+    device.Tap("CreateRoomButton");
+    WaitFor(device, "Me_Parent/OnLinePlayer");
+    code = device.TextOf("RoomCode/Code");
+    return device;
+  }
+
+  static void EnterCode(Device& device, const std::string& text) {
+    if (device.IsShown("JoinRoomButton")) device.Tap("JoinRoomButton");
+    device.Tap("RoomIdInput");
+    device.Type(text);
+    device.Press(Key::Enter);
+  }
+
+  Device& JoinRoom() {
+    Device& device = Launch();
+    EnterCode(device, code);
+    WaitFor(device, "Me_Parent/OnLinePlayer");
+    party.Run(0.2);
+    return device;
+  }
+
+  void StartMatch(Device& host) {
+    host.Tap("GoButton");
+    party.Run(6);
+    ASSERT_EQ(Notes(host).starts.size(), 1u);
+  }
+
+  sim::Party party{1};
+  std::uint64_t devices = 0;
+  std::string code;
+};
+
+TEST_F(Online, FriendsMeetByCodeBetAndStartTogether) {
+  Device& host = CreateRoom();
+  EXPECT_THAT(code, testing::MatchesRegex("[1-9][0-9]{4}"));
+  EXPECT_EQ(host.TextOf("Timer"), "07:00");
+  EXPECT_FALSE(host.IsShown("GoButton"));
+  host.Tap("IncBetButton");
+  host.Tap("IncBetButton");
+  EXPECT_EQ(host.TextOf("Prizes"), "1st : 378 , 2nd : 0 ");
+
+  Device& guest = JoinRoom();
+  EXPECT_EQ(guest.TextOf("Opp_Parent/OnLinePlayer/Coins"), "210");
+  EXPECT_FALSE(guest.IsShown("GoButton"));
+  EXPECT_FALSE(guest.IsShown("Timer"));
+  guest.Tap("ShareButton");
+  EXPECT_THAT(guest.TextOf("ShareSheet/Text"),
+              testing::AllOf(HasSubstr("\nhttps://quillory.example/deeplink/quillory/?roomID=" + code + "\n"),
+                             HasSubstr("room code \"" + code + "\""), testing::EndsWith("Server version : v1.17")));
+
+  host.Tap("GoButton");
+  party.Run(3);
+  EXPECT_EQ(guest.TextOf("Pot"), "280");
+  EXPECT_FALSE(guest.IsShown("IncBetButton"));
+  Device& late = Launch();
+  EnterCode(late, code);
+  party.Run(3);
+  EXPECT_TRUE(late.IsShown("PlayWithFriendScreen"));
+
+  EXPECT_THAT(Notes(guest).starts, ElementsAre(testing::Gt(party.Seconds() + 3)));
+  EXPECT_EQ(Notes(host).starts, Notes(guest).starts);
+  EXPECT_THAT(Notes(guest).seating, ElementsAre(1, 2));
+  EXPECT_EQ(Coins(guest), 630);
+  EXPECT_EQ(Coins(host), 490);
+  EXPECT_EQ(Settings::PlayerBetAmounts(), 210);
+  EXPECT_EQ(Settings::MaxOnLinePlayers(), 2);
+}
+
+TEST_F(Online, ABetStaysBetweenTheLeastAndTheCoins) {
+  Device& host = CreateRoom();
+  PlayerProfile::SetCoins(200);
+  host.Tap("DecBetButton");
+  EXPECT_EQ(host.TextOf("Alert/Message"), "This is Miniman amount to play game");
+  host.Tap("PositiveButton");
+  host.Tap("IncBetButton");
+  host.Tap("IncBetButton");
+  EXPECT_EQ(host.TextOf("Alert/Message"), "Not enough coins");
+  EXPECT_EQ(host.FindComponent<HeroScript>()->iBetValues, 140);
+}
+
+TEST_F(Online, TheCodeDialogChecksBeforeItLoads) {
+  Device& device = Launch();
+  device.system().isReachable = false;
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "enter a room code"}, {"12äb", "5 digits"}, {"3", "internet"}};
+  for (const auto& [more_text, complaint] : cases) {
+    EnterCode(device, more_text);
+    EXPECT_THAT(device.TextOf("Alert/Message"), HasSubstr(complaint));
+    device.Tap("PositiveButton");
+  }
+  EXPECT_EQ(PlayerProfile::RoomCode(), "12ÄB3");
+  EXPECT_EQ(device.SceneName(), Constants::kMainMenuScene);
+}
+
+TEST_F(Online, ALonePlayerMakesARoomAndTimesOut) {
+  Device& device = PlayRandom();
+  EXPECT_THAT(party.Seconds(), testing::AllOf(testing::Gt(3), testing::Lt(5.5)));  // Two retries.
+  party.Run(44);
+  EXPECT_FALSE(device.IsShown("TimeOutScreen"));
+  WaitFor(device, "TimeOutScreen", 2);
+  device.Tap("OkButton");
+  party.Run(0.2);
+  EXPECT_EQ(device.SceneName(), Constants::kMainMenuScene);
+  EXPECT_EQ(Coins(device), 700);
+  EXPECT_EQ(party.rooms().server().ClientCount(), 0u);
+}
+
+TEST_F(Online, ARandomRoomStartsByItself) {
+  Device& first = PlayRandom();
+  Device& second = PlayRandom();
+  EXPECT_TRUE(second.IsShown("GoButton"));
+  party.Run(39);
+  EXPECT_THAT(Notes(first).starts, IsEmpty());
+  party.Run(2);
+  EXPECT_THAT(Notes(first).seating, ElementsAre(1, 2));
+  EXPECT_EQ(Notes(second).starts, Notes(first).starts);
+}
+
+TEST_F(Online, TwoGoTapsFillThePotAndStartOnce) {
+  Device* const both[] = {&PlayRandom(), &PlayRandom()};
+  party.Run(0.2);
+  for (Device* device : both) device->link().Stall(300ms);
+  for (Device* device : both) device->Tap("GoButton");
+  party.Run(4);
+  for (Device* device : both) EXPECT_EQ(device->TextOf("Pot"), "140");
+  party.Run(4);
+  EXPECT_EQ(Notes(*both[0]).starts, Notes(*both[1]).starts);
+  for (Device* device : both) EXPECT_EQ(Coins(*device), 630);
+}
+
+TEST_F(Online, ALeaveThatCrossesTheStartGivesAllOneSeating) {
+  Device& host = CreateRoom();
+  Device& leaver = JoinRoom();
+  Device& stayer = JoinRoom();
+  host.Tap("GoButton");
+  party.Run(4);
+  host.link().Stall(3s);  // The host sends the start before it hears of the leave, which the server has first.
+  party.Remove(leaver);
+  party.Run(4);
+  EXPECT_THAT(Notes(host).seating, ElementsAre(1, 3));
+  EXPECT_THAT(Notes(stayer).seating, ElementsAre(1, 3));
+}
+
+TEST_F(Online, APlayerWhoseObjectComesTooLateGetsTheTimeOutDialog) {
+  Device& host = CreateRoom();
+  JoinRoom();
+  Device& slow = Launch();
+  EnterCode(slow, code);
+  party.RunUntil([&] { return NetworkOf(host).Room().players.size() == 3; }, "the third player");
+  slow.link().Stall(7s);
+  StartMatch(host);
+  party.Run(2);
+  EXPECT_THAT(Notes(host).seating, ElementsAre(1, 2));
+  EXPECT_EQ(Settings::MaxOnLinePlayers(), 2);
+  EXPECT_FALSE(NetworkOf(host).Room().options.open);
+  EXPECT_TRUE(slow.IsShown("TimeOutScreen"));
+  EXPECT_EQ(Coins(slow), 700);
+}
+
+TEST_F(Online, OnlyTheCreatorIsAskedBeforeLeavingAndTheNextPlayerTakesOver) {
+  Device& host = CreateRoom();
+  Device& second = JoinRoom();
+  Device& third = JoinRoom();
+  host.Tap("BackButton");
+  host.FindComponent<OnLineContainerScript>()->BackKey();
+  EXPECT_FALSE(host.IsShown("QuitRoomScreen"));
+  host.Tap("BackButton");
+  host.Tap("YesButton");
+  WaitFor(second, "GoButton", 1);
+  third.Tap("BackButton");
+  party.Run(0.2);
+  EXPECT_TRUE(second.IsShown("Timer"));
+  EXPECT_FALSE(second.IsShown("Opp_Parent/OnLinePlayer"));
+  EXPECT_EQ(third.SceneName(), Constants::kMainMenuScene);
+}
+
+TEST_F(Online, ARoomEndsWithItsSceneAndTheConnectionServesTheNext) {
+  Device& host = CreateRoom();
+  Device& guest = JoinRoom();
+  guest.app().LoadScene(Constants::kMainMenuScene);
+  party.Run(0.2);
+  EXPECT_FALSE(host.IsShown("Opp_Parent/OnLinePlayer"));
+  EnterCode(guest, code);
+  party.Run(0.5);
+  StartMatch(host);
+  EXPECT_THAT(Notes(guest).seating, ElementsAre(1, 3));
+}
+
+TEST_F(Online, WithoutAServerThePlayerCanGoBack) {
+  party.rooms().Stop();
+  Device& device = Launch();
+  EnterCode(device, "12345");
+  party.Run(9.5);
+  EXPECT_TRUE(device.IsShown("Connecting"));
+  EXPECT_FALSE(device.IsShown("BackButton"));
+  WaitFor(device, "BackButton", 1);
+  device.Tap("BackButton");
+  WaitFor(device, "PlayWithFriendScreen", 1);
+}
+
+TEST_F(Online, CallsReachTheSeatAndNonsenseDoesNot) {
+  Device& host = CreateRoom();
+  Device& guest = JoinRoom();
+  StartMatch(host);
+  const Ref<HeroScript> hero = Notes(host).own;
+  const net::RemoteCall nonsense[] = {
+      {1001, "RollDaiOnTapRPC", {std::uint8_t{0}}},
+      {1001, "RollDaiOnTapRPC", {std::uint8_t{7}}},
+      {1001, "RollDaiOnTapRPC", {6}},
+      {1001, "RollDaiOnTapRPC"},
+      {1001, "GotuOnTapRPC", {"4"}},
+      {1001, "PlayEmojiRPC", {"../Coin"}},
+      {1001, "IncBetRPC", {-70}},
+      {1001, "NoSuchRPC"},
+      {2, "HideButtonRPC"},
+      {1, "TimeOverAndStartGameRPC", {std::int64_t{1}}},
+  };
+  for (const net::RemoteCall& call : nonsense) NetworkOf(host).Call(call, net::Target::Others, net::Buffering::None);
+  NetworkOf(host).Instantiate("FX/FX_Prefabs/fx_ludo_stars");
+  hero->SendRoll(6, [] { State<MatchNotes>().heard.push_back("receipt"); });
+  hero->SendTokenTap("3");
+  hero->SendHandOver(6);
+  hero->SendTimerOver();
+  hero->SendEmoji("wink");
+  party.Run(0.2);
+  EXPECT_THAT(Notes(host).heard, ElementsAre("hand over 6", "time over", "emoji wink", "receipt"));
+  party.Remove(host);
+  party.Run(0.2);
+  EXPECT_THAT(Notes(guest).heard, ElementsAre("roll 6", "token 3", "hand over 6", "time over", "emoji wink", "left 1"));
+  EXPECT_EQ(Coins(guest), 630);
+  EXPECT_EQ(guest.app().scene()->GetAllInChildren<HeroScript>().size(), 1u);
+}
+
+TEST_F(Online, AbsurdPropertiesReadAsDefaults) {
+  Launch();
+  const net::Properties cases[] = {
+      {},
+      {{"name", "\xFF"}, {"coinValues", -70}, {"avatarIndex", 99}},
+      {{"name", std::string(900, 'x')}, {"coinValues", std::int64_t{70} << 40}, {"avatarIndex", "none"}},
+  };
+  for (const net::Properties& properties : cases) {
+    const auto read = OnlinePlayerProperties::Of({1, properties});
+    EXPECT_THAT(read.name, testing::AnyOf("", "\uFFFD", std::string(64, 'x')));
+    EXPECT_EQ(read.coinValues, 70);
+    EXPECT_EQ(read.avatarIndex, 1);
+  }
+}
+
+TEST_F(Online, EveryLostConnectionSettlesAndAlerts) {
+  Device& host = CreateRoom();
+  Device& guest = JoinRoom();
+  StartMatch(host);
+  guest.app().SetInBackground(true);
+  party.Run(16);
+  EXPECT_THAT(Notes(host).heard, ElementsAre("left 2"));
+  guest.app().SetInBackground(false);
+  WaitFor(guest, "Alert", 0.1);
+  EXPECT_TRUE(Notes(guest).isSettled);
+  EXPECT_THAT(Notes(guest).heard, IsEmpty());
+  guest.Tap("PositiveButton");
+
+  guest.Tap("CreateRoomButton");
+  WaitFor(guest, "Me_Parent/OnLinePlayer");
+  party.rooms().Stop();
+  WaitFor(guest, "Alert", 1);
+}
+
+TEST_F(Online, SixPoorSecondsInARowEndTheMatch) {
+  Device& host = CreateRoom();
+  Device& guest = JoinRoom();
+  StartMatch(host);
+  for (int stall = 0; stall < 2; ++stall) {
+    guest.link().Stall(5s);
+    party.RunUntil([&] { return guest.TextOf("ConnectionDot") == "3"; }, "the dot's count", 5);
+    party.Run(5);
+    EXPECT_EQ(guest.TextOf("ConnectionDot"), "");
+  }
+  EXPECT_FALSE(guest.IsShown("Alert"));
+
+  guest.link().Cut();
+  WaitFor(guest, "Alert", 8);
+  party.Run(3.1);
+  EXPECT_EQ(guest.SceneName(), Constants::kMainMenuScene);
+  EXPECT_TRUE(Notes(guest).isSettled);
+
+  EXPECT_EQ(LowWifiNotificationScript::ColorFor(149), (Color{0, 1, 0}));
+  EXPECT_EQ(LowWifiNotificationScript::ColorFor(150), (Color{1, 0.125f, 0}));
+  EXPECT_EQ(LowWifiNotificationScript::ColorFor(699), (Color{1, 1, 0}));
+}
+
+TEST_F(Online, TheInfoPanelShowsThePrizesForFiveSeconds) {
+  EXPECT_EQ(PrizeLine(420, 4), "1st : 672 , 2nd : 440 , 3th : 210 , 4th : 0 ");
+  EXPECT_EQ(PrizeLines(420, 4), "1st : 672 , 2nd : 440 \n 3th : 210 , 4th : 0 ");
+  Device& host = CreateRoom();
+  host.Tap("IncBetButton");
+  JoinRoom();
+  JoinRoom();
+  StartMatch(host);
+  const auto info = host.app().scene()->GetInChildren<ShowInfoScreen>();
+  info->Show();
+  info->ShowInfo();
+  party.Run(4.5);
+  EXPECT_EQ(host.TextOf("Rewards"), "1st : 238 \n 2nd : 70 , 3th : 0 ");
+  EXPECT_TRUE(host.CanTap(info->m_ReturnButton));
+  party.Run(1);
+  EXPECT_FALSE(host.CanTap(info->m_ReturnButton));
+}
+
+}  // namespace
+}  // namespace quillory
