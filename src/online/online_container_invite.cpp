@@ -1,7 +1,7 @@
 // The invite that a friend room's Share button sends.
 #include <fmt/core.h>
 
-#include "engine/app.h"
+#include "app/game_analytics_manager.h"
 #include "online/online_container_script.h"
 #include "platform/config.h"
 #include "platform/dialogs.h"
@@ -23,6 +23,7 @@ std::string MatchInviteText(const std::string& code) {
 }  // namespace
 
 void OnLineContainerScript::ShareButtonTap() {
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kShareRoomId);
   soundManager->PlayTap();
   StartRoutine(ShareInvite());
 }

@@ -11,7 +11,7 @@ using Lobby = OnLineContainerScript;
 constexpr float kPanelWidth = 980;
 constexpr Vec2 kPlayerBox{310, 340};
 constexpr Vec2 kBannerPlace{0, 640};  // Of the heading, or of the room's code.
-constexpr Vec2 kVersusPlace{0, -22};  // Of the badge between the rows, which the pot then covers.
+constexpr Vec2 kVersusPlace{0, -30};  // Of the badge between the rows, which the pot then covers.
 constexpr TextStyle kSmallText = kLightText.Sized(34).Colored(kLilac);
 
 class Spinner : public Component {
@@ -87,9 +87,9 @@ void AddPlayers(Lobby& lobby, const Node& screen) {
   for (int i = 1; i < Lobby::kMaxPlayers; ++i) lobby.emptySeats.push_back(AddEmptySeat(opponents));
   opponents->Get<Table>()->Reposition();
   AddRow(lobby.m_Vs_Bg, Lobby::kOwnRow, {0, -205});
-  AddSprite(lobby.m_Vs_Bg, "Versus", kVersusPlace, {160, 160});
+  AddSprite(lobby.m_Vs_Bg, "Versus", kVersusPlace + Vec2{0, 4}, {140, 140});
 
-  lobby.m_PotContainer = AddPanel(screen, "Pot", Surface::Paper, kVersusPlace, {440, 164}, 70)->node();
+  lobby.m_PotContainer = AddPanel(screen, "Pot", Surface::Paper, kVersusPlace, {440, 176}, 70)->node();
   lobby.m_Pot_CoinIcon = AddSprite(lobby.m_PotContainer, "Pot", {-125, 8}, {136, 136})->node();
   lobby.lbl_PotTotal = AddLabel(lobby.m_PotContainer, "Total", {70, 4}, {240, 110}, kInkText.Sized(80));
   lobby.pfb_Coin = {"FlyingCoin", [](const Node& coin) { AddSprite(coin, "Coin"); }};

@@ -84,6 +84,7 @@ TEST_F(Online, FriendsMeetByCodeBetAndStartTogether) {
   EXPECT_FALSE(guest.IsShown("GoButton"));
   EXPECT_FALSE(guest.IsShown("Timer"));
   guest.Tap("ShareButton");
+  EXPECT_THAT(guest.analytics().events, testing::Contains("share_room_id"));
   EXPECT_THAT(guest.TextOf("ShareSheet/Text"),
               testing::AllOf(HasSubstr("\nhttps://quillory.example/deeplink/quillory/?roomID=" + code + "\n"),
                              HasSubstr("room code \"" + code + "\""), testing::EndsWith("Server version : v1.17")));

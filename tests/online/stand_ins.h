@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "online/network.h"
 #include "online/online_session.h"
+#include "scenes/launch.h"
 #include "scenes/online_friends.h"
 #include "scenes/online_lobby.h"
 #include "scenes/online_match.h"
@@ -46,6 +47,7 @@ class NotingSeat : public Component, public OnlineSeat {
 };
 
 inline void BuildStandInMenu(const Node& scene) {
+  AddLaunch(scene);
   AddBackdrop(scene);
   const auto dialog = BuildRoomCodeDialog(scene, SharedSoundManager());
   BuildFriendRoomPanel(scene, SharedSoundManager(), dialog->node())->Show();
