@@ -5,6 +5,7 @@
 #include "base/script_localization.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "scenes/term_label.h"
 #include "scenes/theme.h"
 
 namespace quillory {
@@ -12,11 +13,6 @@ namespace {
 
 constexpr Vec2 kBannerSize{704, 110};
 constexpr const char* kSloganTerm = "Play Quillory against other live players";
-
-// Keeps a label that outlives its scene in the player's language.
-class Slogan : public Component {
-  void OnEnable() override { node()->Get<Label>()->SetText(ScriptLocalization::Get(kSloganTerm)); }
-};
 
 // Counts the real seconds for which it is watched, whatever the game's time scale.
 class RewardCountdown : public Component {
@@ -57,7 +53,7 @@ Node AddBanner(const Node& parent, BannerPlace place) {
   banner->SetLayer(Layer::Advert);
   banner->Add<TapArea>();
   AddSprite(banner, "AppIcon", {-290, 0}, {84, 84});
-  AddLabel(banner, "Slogan", {50, 0}, {560, 90}, kBodyText.Sized(32))->node()->Add<Slogan>();
+  AddLabel(banner, "Slogan", {50, 0}, {560, 90}, kBodyText.Sized(32))->node()->Add<TermLabel>(kSloganTerm);
   return banner;
 }
 
@@ -87,7 +83,7 @@ Node AddFullScreenAd(const Node& parent, AdKind kind, const Action<AdEvent>& tel
   const Node screen = AddScreen(parent, is_rewarded ? "RewardedAd" : "InterstitialAd", Layer::Advert);
   screen->SetDepth(1);  // Over the banners.
   AddLogo(screen, {0, 420});
-  AddLabel(screen, "Slogan", {0, 30}, {860, 200}, kLightText.Sized(56).Wrapped(), ScriptLocalization::Get(kSloganTerm));
+  AddLabel(screen, "Slogan", {0, 30}, {700, 200}, kLightText.Sized(56).Wrapped(), ScriptLocalization::Get(kSloganTerm));
 
   const Button cross = AddIconButton(screen, "CloseButton", Tone::Red, "Icon_Close", {440, 860});
   const Button go_on = AddButton(screen, "ContinueButton", Tone::Green, {0, -740}, {520, 140});

@@ -1,0 +1,97 @@
+#include "app/cross_promo_manager.h"
+
+#include "app/cross_promo_script.h"
+#include "app/cross_promo_settings.h"
+#include "app/cross_promo_util.h"
+#include "engine/app.h"
+#include "platform/system.h"
+
+namespace quillory::CrossPromo {
+namespace {
+
+// The part of the list panel's height that is not rows.
+constexpr float kListFrameHeight = 120;
+
+}  // namespace
+
+void CrossPromoManager::OnWake() {
+  sURL = sHomeURL + "/" + sGameName + "/settings.json";
+  mPromoBg->Hide();
+  CloseList();
+}
+
+// Hiding ends a download that the button was waiting for.
+void CrossPromoManager::OnEnable() { button->enabled = true; }
+
+void CrossPromoManager::OnStart() {
+  imgiCon->SetSprite(sprLoadingImage);
+  OnTap(button->node(), &CrossPromoManager::OnBannerTap);
+  OnTap(ClosedButton, &CrossPromoManager::CloseList);
+  if (sHomeURL.empty()) return;
+  StartRoutine(Util::LoadDocument<SettingsDocument>(sURL, /*canSave=*/false, /*IsNewVersionComing=*/false,
+                                                    Bind(&CrossPromoManager::OnSettings)));
+}
+
+void CrossPromoManager::OnSettings(const std::optional<SettingsDocument>& settings) {
+  if (!settings || !settings->isShow) return;
+  _isNewVersionComing = Settings::versionNumber() != settings->vr;
+  Settings::SetIsCrossPromoShow(true);
+  Settings::SetVersionNumber(settings->vr);
+  StartRoutine(Util::LoadDocument<MainPageDocument>(settings->mainPageUrl, /*canSave=*/true, _isNewVersionComing,
+                                                    Bind(&CrossPromoManager::OnMainPage)));
+}
+
+void CrossPromoManager::OnMainPage(const std::optional<MainPageDocument>& page) {
+  if (!page) return;
+  _isOpenList = page->openList;
+  _sGoogleURL = page->gpsUrl;
+  _sJsonURL = page->listJsonUrl;
+  mPromoBg->Show();
+  txtTitle->SetText(page->ttl);
+  StartRoutine(Util::LoadIcon(page->iconUrl, _isNewVersionComing, imgiCon));
+}
+
+void CrossPromoManager::OnBannerTap() {
+  if (!_isOpenList) return Service<System>().OpenLink(_sGoogleURL);
+  button->enabled = false;
+  StartRoutine(Util::LoadDocument<CrossPromoAppDatabase>(_sJsonURL, /*canSave=*/true, _isNewVersionComing,
+                                                         Bind(&CrossPromoManager::OnAppList)));
+}
+
+void CrossPromoManager::OnAppList(const std::optional<CrossPromoAppDatabase>& list) {
+  button->enabled = true;
+  if (!list) return;
+  crossPromoAppDatabase = *list;
+  ShowList();
+}
+
+void CrossPromoManager::ShowList() {
+  CloseList();
+  AppsList->Show();
+  TransparentBG->Show();
+
+  const std::vector<CrossPromoAppObject>& apps = crossPromoAppDatabase.CrossPromoAppObjects;
+  numOfItemInViewPort = std::min(numOfItemInViewPort, static_cast<int>(apps.size()));
+  const float rows_height = (ContentParent->cellSize.y + ContentParent->spacing.y) * numOfItemInViewPort;
+  AppsList->SetSize({AppsList->size().x, rows_height + kListFrameHeight});
+  listView->node()->SetSize({listView->node()->size().x, rows_height});
+
+  for (const CrossPromoAppObject& app : apps) {
+    listApps.push_back(ContentParent->node()->Instantiate(PrefabCrossPromo));
+    listApps.back()->Get<CrossPromoScript>()->SetApp(app, Bind(&CrossPromoManager::CloseList));
+  }
+  ContentParent->Reposition();
+  listView->SetContentHeight(ContentParent->Extent().y);
+  listView->SetOffset(0);
+}
+
+void CrossPromoManager::CloseList() {
+  for (const Node& row : std::exchange(listApps, {})) {
+    row->Hide();
+    row->Destroy();
+  }
+  AppsList->Hide();
+  TransparentBG->Hide();
+}
+
+}  // namespace quillory::CrossPromo

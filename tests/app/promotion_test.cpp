@@ -1,0 +1,173 @@
+#include "scenes/promotion.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/cross_promo_manager.h"
+#include "app/cross_promo_script.h"
+#include "app/cross_promo_util.h"
+#include "engine/files.h"
+#include "platform/config.h"
+#include "sim/device.h"
+#include "support/http_server.h"
+
+namespace quillory {
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+
+constexpr const char* kSettings = "/crosspromo/quillory/settings.json";
+
+class CrossPromotion : public testing::Test {
+ protected:
+  CrossPromotion() {
+    device.app().Service<Config>().Set("crossPromoAddress", server.Url("/crosspromo"));
+    ServeVersion(1);
+    ServeMainPage("Our games");
+    ServeList(2);
+    server.Serve("/banner.png", {.body = Png(300)});
+  }
+
+  std::string Png(int side) {
+    const sim::TemporaryFolder folder;
+    Bitmap{side, side, std::vector<std::uint32_t>(side * side, 0xFF22B25A)}.SavePng(folder.path() / "icon.png");
+    return *ReadFile(folder.path() / "icon.png");
+  }
+  void Serve(const std::string& path, const Json& document) { server.Serve(path, {.body = document.dump()}); }
+  void ServeVersion(int version) {
+    Serve(kSettings, {{"isShow", true}, {"vr", version}, {"mainPageUrl", server.Url("/main.json")}});
+  }
+  void ServeMainPage(const std::string& title, bool opens_list = true) {
+    Serve("/main.json", {{"ttl", title},
+                         {"iconUrl", server.Url("/banner.png")},
+                         {"openList", opens_list},
+                         {"gpsUrl", "market://all"},
+                         {"listJsonUrl", server.Url("/list.json")}});
+  }
+  // The icon of app N is 10 + N pixels wide.
+  void ServeList(int count) {
+    Json apps = Json::array();
+    for (int i = 0; i < count; ++i) {
+      const std::string app = "app" + std::to_string(i);
+      server.Serve("/" + app + "/icon.png", {.body = Png(10 + i)});
+      apps.push_back({{"ttl", "<b>" + app},
+                      {"det", "Fun & games"},
+                      {"iconUrl", server.Url("/" + app + "/icon.png")},
+                      {"gpsUrl", "market://" + app}});
+    }
+    Serve("/list.json", {{"CrossPromoAppObjects", apps}});
+  }
+
+  void Open() {
+    device.OpenScene([](const Node& scene) { BuildCrossPromo(scene, {0, -800}); });
+    device.Run(0.3);
+    manager = device.FindComponent<CrossPromo::CrossPromoManager>();
+  }
+  std::vector<Ref<CrossPromo::CrossPromoScript>> TapBanner() {
+    device.Tap("PromoBanner");
+    device.Run(0.3);
+    return manager->node()->GetAllInChildren<CrossPromo::CrossPromoScript>();
+  }
+
+  HttpServer server;
+  sim::Device device{{.scene = ""}};
+  Ref<CrossPromo::CrossPromoManager> manager;
+};
+
+TEST_F(CrossPromotion, TheBannerLeadsThroughTheListOrStraightToTheStore) {
+  Open();
+  EXPECT_EQ(device.TextOf("PromoBanner"), "Our games");
+  const auto rows = TapBanner();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(manager->AppsList->size().y, 2 * 196 + 120);
+  EXPECT_EQ(rows[1]->textDetails->text(), "<b>app1 : Fun & games");
+  device.Tap(rows[1]->button);
+  EXPECT_FALSE(rows[0] || manager->TransparentBG->IsShown());
+
+  ServeVersion(2);
+  ServeList(7);
+  Open();
+  EXPECT_EQ(TapBanner().size(), 7u);
+  EXPECT_EQ(manager->AppsList->size().y, 4 * 196 + 120);
+
+  ServeVersion(3);
+  ServeMainPage("One game", false);
+  Open();
+  EXPECT_TRUE(TapBanner().empty());
+  EXPECT_THAT(device.system().openedLinks, ElementsAre("market://app1", "market://all"));
+}
+
+TEST_F(CrossPromotion, OnlyANewVersionRefreshesTheCacheAndNeverTheRowIcons) {
+  // The version, the downloads so far, and the banner icon's width: whole from the web, 256 from the cache.
+  for (const auto& [version, downloads, width] : {std::tuple{1, 1, 300}, {1, 1, 256}, {2, 2, 300}}) {
+    ServeVersion(version);
+    Open();
+    const auto rows = TapBanner();
+    for (const char* path : {"/main.json", "/banner.png", "/list.json"}) {
+      EXPECT_EQ(server.TimesAsked(path), downloads) << path;
+    }
+    EXPECT_EQ(manager->imgiCon->bitmap()->width, width);
+    EXPECT_EQ(server.TimesAsked("/app0/icon.png"), 1);
+    EXPECT_EQ(rows.at(0)->imgIcon->bitmap()->width, 10);
+    EXPECT_EQ(rows.at(1)->imgIcon->bitmap()->width, 11);
+  }
+}
+
+TEST_F(CrossPromotion, BadDownloadsLeaveTheCacheAndTheButtonAsTheyWere) {
+  Open();
+  const HttpServer::Response failures[] = {{500, R"({"ttl": "Oops"})"},
+                                           {200, "<html>Log in</html>"},
+                                           {200, R"({"ttl": 1, "CrossPromoAppObjects": [2]})"},
+                                           {200, Png(300).substr(0, 50)}};
+  int version = 1;
+  for (const HttpServer::Response& failure : failures) {
+    for (const char* path : {"/main.json", "/banner.png", "/list.json"}) server.Serve(path, failure);
+    ServeVersion(++version);
+    Open();
+    EXPECT_EQ(device.TextOf("PromoBanner"), "Our games");
+    EXPECT_TRUE(manager->imgiCon->bitmap());
+    EXPECT_TRUE(TapBanner().empty());
+    EXPECT_FALSE(manager->AppsList->IsShown());
+  }
+  ServeList(1);
+  EXPECT_EQ(TapBanner().size(), 1u);
+}
+
+TEST_F(CrossPromotion, SettingsThatDoNotAskForTheBannerChangeNothing) {
+  const std::string deep = R"({"vr": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+  for (const std::string& text : std::vector<std::string>{"", "[]", "{}", R"({"isShow": "true", "vr": 1})", deep}) {
+    server.Serve(kSettings, {.body = text});
+    Open();
+    EXPECT_FALSE(device.IsShown("PromoBanner"));
+  }
+  EXPECT_EQ(server.TimesAsked("/main.json"), 0);
+}
+
+TEST_F(CrossPromotion, NoAddressNamesAFileOutsideTheCache) {
+  for (const std::string& end : std::vector<std::string>{"..", "", "..\\x", "a?b=/../..", std::string(500, 'x')}) {
+    const std::filesystem::path path = CrossPromo::Util::CachePath("http://host.example/" + end);
+    EXPECT_EQ(path.lexically_normal().parent_path(), device.folder() / "crosspromo") << end;
+    EXPECT_NO_THROW(WriteFileAtomically(path, "x")) << end;
+  }
+}
+
+TEST(HouseAd, ItShowsOnceARunWhenItHasALinkAndInstallLeavesItOpen) {
+  sim::Device device({.scene = ""});
+  device.OpenScene(BuildHouseAd);
+  EXPECT_FALSE(device.IsShown("HouseAd"));
+
+  device.app().Service<Config>().Set("houseAdStoreLink", "market://glintfind");
+  device.OpenScene(BuildHouseAd);
+  device.Run(0.5);
+  device.Tap("InstallButton");
+  device.Tap("HouseAd/CloseButton");
+  EXPECT_THAT(device.system().openedLinks, ElementsAre("market://glintfind"));
+  EXPECT_FALSE(device.IsShown("HouseAd"));
+  device.OpenScene(BuildHouseAd);
+  EXPECT_FALSE(device.IsShown("HouseAd"));
+}
+
+}  // namespace
+}  // namespace quillory
