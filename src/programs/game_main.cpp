@@ -11,12 +11,11 @@
 #include "net/server_process.h"
 #include "online/network.h"
 #include "platform/config.h"
-#include "platform/desktop/curl_web_client.h"
+#include "platform/desktop/data_folder_claim.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_system.h"
-#include "platform/desktop/file_analytics.h"
 #include "platform/desktop/window.h"
 #include "platform/installation.h"
-#include "platform/links.h"
 #include "platform/storage.h"
 #include "scenes/game.h"
 
@@ -63,15 +62,14 @@ void Play(const Options& options) {
   const std::shared_ptr<Assets> assets = OpenInstalledAssets();
   const auto config = std::make_shared<Config>(assets->root(), data_folder);
   const net::Endpoint server = ServerOf(options, *config);
-  std::filesystem::create_directories(data_folder);
+  const std::unique_ptr<DataFolderClaim> claim = DataFolderClaim::Take(data_folder, options.link);
+  if (!claim) return;  // The game that is running there has taken the link.
 
   Window window(*assets, options.software_renderer);
   App app({assets, std::make_shared<SystemClock>(), std::random_device()(),
            options.verbose ? LogEverything : LogToStandardError});
   app.Provide(config);
-  app.Provide<Analytics>(std::make_shared<FileAnalytics>(data_folder));
-  app.Provide<WebClient>(std::make_shared<CurlWebClient>());
-  app.Provide(std::make_shared<Links>(options.link));
+  ProvideDesktopServices(app, *claim, window, options.link);
   app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, server.IsLoopback()));
   app.Provide(std::make_shared<Network>(net::MakeSelfServingConnector(server, net::ServerProgramBesideThisOne())));
   ProvideStorage(app, data_folder);

@@ -5,6 +5,8 @@
 #include "app/game_initializer.h"
 #include "app/game_manager.h"
 #include "app/google_ad_mob_controller.h"
+#include "app/local_notification_mannager.h"
+#include "engine/assets.h"
 #include "platform/config.h"
 #include "scenes/theme.h"
 
@@ -32,12 +34,17 @@ void BuildAdManager(const Node& root) {
   root->Add<GoogleAdMobController>()->isAdFreeForEditor = Service<Config>().Bool("adFree");
 }
 
+void BuildReminders(const Node& root) {
+  root->Add<LocalNotificationMannager>()->jsonFile = App::Current().assets().ReadResource("Ludo_Notification");
+}
+
 void BuildInitializer(const Node& root) {
   const auto launch = root->Add<GameInitializer>();
   launch->m_GameManager.build = BuildGameManager;
   launch->m_AdMobAndroidManager.build = BuildAdManager;
   launch->m_DeepLinkManager.build = [](const Node& manager) { manager->Add<DeepLinkManager>(); };
   launch->m_GameAnalyticsManager.build = [](const Node& manager) { manager->Add<GameAnalyticsManager>(); };
+  launch->m_LocalNotificationMannager.build = BuildReminders;
 }
 
 }  // namespace

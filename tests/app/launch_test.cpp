@@ -33,8 +33,8 @@ TEST(Launch, TheManagersComeUpOnceInOrderAndOutliveScenes) {
   const Ref<GameManager> first = GameManager::Instance();
   device.OpenScene(AddLaunch);
   device.OpenScene([](const Node&) {});
-  EXPECT_THAT(LastingObjects(device),
-              ElementsAre("GameManager", "AdMobAndroidManager", "DeepLinkManager", "GameAnalyticsManager"));
+  EXPECT_THAT(LastingObjects(device), ElementsAre("GameManager", "AdMobAndroidManager", "DeepLinkManager",
+                                                  "GameAnalyticsManager", "__LocalNotificationMannager__"));
   EXPECT_EQ(GameManager::Instance().get(), &*first);
 }
 

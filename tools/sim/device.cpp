@@ -8,6 +8,7 @@
 #include "engine/widgets/tap_area.h"
 #include "online/network.h"
 #include "platform/config.h"
+#include "platform/desktop/file_notification_center.h"
 #include "platform/installation.h"
 #include "platform/links.h"
 #include "platform/storage.h"
@@ -72,6 +73,7 @@ void Device::Launch() {
   app_->Provide<System>(system_);
   app_->Provide<AudioOutput>(audio_);
   app_->Provide<Analytics>(analytics_);
+  app_->Provide<NotificationCenter>(std::make_shared<FileNotificationCenter>(folder(), *clock_));
   app_->Provide<WebClient>(std::make_shared<SimulatedWeb>());
   app_->Provide(std::make_shared<Links>(std::exchange(options_.openingLink, "")));
   app_->Provide(std::make_shared<Network>(link_.MakeConnector()));

@@ -94,6 +94,11 @@ class Window::Host {
     }
   }
 
+  void Raise() {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+  }
+
  private:
   Vec2 ToCanvas(int x, int y) const {
     int width = 1, height = 1;
@@ -162,5 +167,6 @@ Window::Window(Assets& assets, bool software_renderer) : host_(std::make_unique<
 Window::~Window() = default;
 
 void Window::Run(App& app) { host_->Run(app); }
+void Window::Raise() { host_->Raise(); }
 
 }  // namespace quillory

@@ -16,6 +16,8 @@ class Window {
 
   // Runs frames until the window is closed or the app quits.
   void Run(App& app);
+  // Brings the window to the front, also from being minimised.
+  void Raise();
 
  private:
   class Host;
