@@ -55,7 +55,7 @@ void AddRoomCode(Lobby& lobby, const Node& screen) {
   const Node well = AddPanel(card, "Well", Surface::Well, {65, 55}, {450, 126})->node();
   lobby.lbl_RoomCode = AddLabel(well, "Code", {}, {410, 120}, kInkText.Sized(92).Cuttable());
   lobby.m_ShareButton = AddIconButton(card, "ShareButton", Tone::Blue, "Icon_Share", {385, 55}, 120).root;
-  lobby.lbl_ShareMsg = AddLabel(card, "Hint", {0, -70}, {900, 104}, kNoteText.Sized(36));
+  lobby.lbl_ShareMsg = AddLabel(card, "Hint", {0, -66}, {900, 88}, kNoteText.Sized(32));
 }
 
 Node AddRow(const Node& parent, const char* name, Vec2 position) {
