@@ -69,7 +69,7 @@ void Play(const Options& options) {
   App app({assets, std::make_shared<SystemClock>(), std::random_device()(),
            options.verbose ? LogEverything : LogToStandardError});
   app.Provide(config);
-  ProvideDesktopServices(app, *claim, window, options.link);
+  ProvideDesktopServices(app, data_folder, *claim, window, options.link);
   app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, server.IsLoopback()));
   app.Provide(std::make_shared<Network>(net::MakeSelfServingConnector(server, net::ServerProgramBesideThisOne())));
   ProvideStorage(app, data_folder);

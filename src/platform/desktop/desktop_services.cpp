@@ -6,7 +6,6 @@
 #include "platform/desktop/file_notification_center.h"
 #include "platform/desktop/window.h"
 #include "platform/links.h"
-#include "platform/system.h"
 
 namespace quillory {
 namespace {
@@ -37,8 +36,8 @@ class DesktopLinks final : public Links {
 
 }  // namespace
 
-void ProvideDesktopServices(App& app, DataFolderClaim& claim, Window& window, const std::string& opening_link) {
-  const std::filesystem::path data_folder = app.Service<System>().DataFolder();
+void ProvideDesktopServices(App& app, const std::filesystem::path& data_folder, DataFolderClaim& claim, Window& window,
+                            const std::string& opening_link) {
   app.Provide<WebClient>(std::make_shared<CurlWebClient>());
   app.Provide<Analytics>(std::make_shared<FileAnalytics>(data_folder));
   app.Provide<NotificationCenter>(std::make_shared<FileNotificationCenter>(data_folder, app.clock()));

@@ -1,6 +1,7 @@
 // Gives a device the desktop's services for the web, analytics, notifications and links.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace quillory {
@@ -9,7 +10,8 @@ class App;
 class DataFolderClaim;
 class Window;
 
-// The app has its System already. The claim and the window outlive it.
-void ProvideDesktopServices(App& app, DataFolderClaim& claim, Window& window, const std::string& opening_link);
+// The claim and the window outlive it.
+void ProvideDesktopServices(App& app, const std::filesystem::path& data_folder, DataFolderClaim& claim, Window& window,
+                            const std::string& opening_link);
 
 }  // namespace quillory
