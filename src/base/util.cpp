@@ -24,6 +24,4 @@ void PlaySoundClipFromResource(std::string_view pathWithName) {
   if (Settings::get().isGameSoundFX()) PlayClipOnce(pathWithName);
 }
 
-int CurrentUTCTimestamp() { return static_cast<int>(App::Current().clock().UtcMillis() / 1000); }
-
 }  // namespace quillory::Util

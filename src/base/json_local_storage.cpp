@@ -1,0 +1,107 @@
+#include "base/json_local_storage.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "base/base_model.h"
+#include "base/util_files.h"
+#include "engine/app.h"
+#include "engine/files.h"
+#include "platform/system.h"
+
+namespace quillory {
+namespace {
+
+struct StoredObject {
+  JsonRecord data;
+};
+
+// One value as a record, for the conversions that records know.
+BaseModel Holding(const Json* value) {
+  return BaseModel(value ? std::make_shared<Json>(Json{{"value", *value}}) : nullptr);
+}
+
+}  // namespace
+
+std::filesystem::path JSONLocalStorage::FILE_PATH() { return Service<System>().DataFolder() / "systemfile.sf"; }
+
+const JsonRecord& JSONLocalStorage::DATA() {
+  if (!State<StoredObject>().data) Initialize();
+  return State<StoredObject>().data;
+}
+
+void JSONLocalStorage::Initialize() {
+  const JsonRecord read = ReadDataFromFile();
+  State<StoredObject>().data = read ? read : std::make_shared<Json>(Json::object());
+}
+
+const Json* JSONLocalStorage::Get(const std::string& key) {
+  const auto found = DATA()->find(key);
+  return found == DATA()->end() || found->is_null() ? nullptr : &*found;
+}
+
+int JSONLocalStorage::GetInt(const std::string& key) {
+  const Json* value = Get(key);
+  if (value && value->is_number_float()) return static_cast<int>(std::lrint(value->get<double>()));
+  return Holding(value).GetInt("value");
+}
+
+float JSONLocalStorage::GetFloat(const std::string& key) { return Holding(Get(key)).GetFloat("value"); }
+std::string JSONLocalStorage::GetString(const std::string& key) { return Holding(Get(key)).GetAsString("value"); }
+
+void JSONLocalStorage::Store(const std::string& key, const Json& value) {
+  (*DATA())[key] = value;
+  Save();
+}
+
+void JSONLocalStorage::SetInt(const std::string& key, int value) { Store(key, value); }
+void JSONLocalStorage::SetFloat(const std::string& key, float value) { Store(key, value); }
+void JSONLocalStorage::SetString(const std::string& key, const std::string& value) { Store(key, value); }
+
+void JSONLocalStorage::DeleteKey(const std::string& key) { DATA()->erase(key); }
+void JSONLocalStorage::DeleteAll() { DATA()->clear(); }
+
+LocalStorage::SerializedData JSONLocalStorage::GetSerializedData() {
+  SerializedData data;
+  for (const auto& [key, value] : DATA()->items()) {
+    if (value.is_number_integer()) {
+      data.emplace_back(key, value.get<int>());
+    } else if (value.is_number_float()) {
+      data.emplace_back(key, value.get<float>());
+    } else {
+      data.emplace_back(key, GetString(key));
+    }
+  }
+  return data;
+}
+
+JsonRecord JSONLocalStorage::ReadDataFromFile() {
+  try {
+    const std::optional<std::string> text = exists(FILE_PATH()) ? ReadFile(FILE_PATH()) : "";
+    if (!text) throw std::runtime_error(FILE_PATH().string() + " cannot be read");
+    return Deserialize(*text);
+  } catch (const std::exception& error) {
+    LogError(std::string("[JSONLocalStorage] Error in ReadDataFromFile - ") + error.what());
+    return nullptr;
+  }
+}
+
+JsonRecord JSONLocalStorage::Deserialize(const std::string& text) {
+  JsonRecord data = Util::DeSerializeJSON(text.empty() ? "{}" : text);
+  if (!data) throw std::runtime_error("the text is not a JSON object");
+  return data;
+}
+
+void JSONLocalStorage::WriteDataToFile() {
+  try {
+    WriteFileAtomically(FILE_PATH(), Serialize(*DATA()));
+  } catch (const std::exception& error) {
+    LogError(std::string("[JSONLocalStorage] Error in WriteDataToFile - ") + error.what());
+  }
+}
+
+std::string JSONLocalStorage::Serialize(const Json& data) {
+  return data.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace quillory
