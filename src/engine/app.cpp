@@ -67,6 +67,9 @@ void App::Frame(double real_seconds) {
   stage_->RunDestructions();
   ChangeScene();
   stage_->RunStarts();
+  // What those starts have destroyed must not be drawn, nor what that has shown be drawn unstarted.
+  stage_->RunDestructions();
+  stage_->RunStarts();
 }
 
 void App::RunPollers(void (Poller::*poll)()) {

@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/drawing/handles.h"
 #include "engine/log.h"
+#include "engine/muted_standard_error.h"
 
 namespace quillory {
 namespace {
@@ -64,6 +65,7 @@ class MixerOutput final : public AudioOutput {
 }  // namespace
 
 std::shared_ptr<AudioOutput> OpenAudioDevice() {
+  const MutedStandardError muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

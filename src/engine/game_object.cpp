@@ -103,10 +103,23 @@ void GameObject::SetActive(bool active) {
 // The whole subtree changes before any component hears of it, so each one sees a tree that is consistent.
 void GameObject::UpdateShown() {
   std::vector<Ref<Component>> affected;
-  PropagateShown(affected);
-  for (const Ref<Component>& component : affected) {
-    if (component) component->FollowObject();
+  const auto tell_affected = [&] {
+    for (const Ref<Component>& component : std::exchange(affected, {})) {
+      if (component) component->FollowObject();
+    }
+  };
+  // Shown again from inside an OnDisable: those who have not yet heard of the hiding, which has ended their routines,
+  // hear of it first.
+  if (!shown_ && active_ && !offstage_) {
+    Visit([&](const GameObject& object) {
+      for (const auto& component : object.components_) {
+        if (component->enabled_) affected.emplace_back(component.get());
+      }
+    });
+    tell_affected();
   }
+  PropagateShown(affected);
+  tell_affected();
 }
 
 void GameObject::PropagateShown(std::vector<Ref<Component>>& affected) {

@@ -69,6 +69,11 @@ void Input::Dispatch() {
 }
 
 void Input::Cancel() {
+  queue_.clear();
+  LetGo();
+}
+
+void Input::LetGo() {
   SetSunk(false);
   Hover(nullptr);
   Tell(dragged_, &TapArea::onDragEnd);
@@ -79,7 +84,7 @@ void Input::Cancel() {
 Ref<TapArea> Input::TopmostAt(Vec2 point) const { return DrawOrder::TopmostTapArea(*stage_.root(), point); }
 
 void Input::OnDown(Vec2 point) {
-  Cancel();
+  LetGo();
   is_down_ = true;
   down_at_ = last_at_ = point;
   pressed_ = TopmostAt(point);
@@ -104,9 +109,9 @@ void Input::OnUp(Vec2 point) {
   OnMove(point);
   const Ref<TapArea> tapped = pressed_ == hovered_ ? pressed_ : nullptr;
   const Ref<TapArea> lift_listener = last_lift_listener_;
-  Cancel();
+  LetGo();
   if (lift_listener && lift_listener->IsShown()) Tell(lift_listener, &TapArea::onLift);
-  if (tapped) Tell(tapped, &TapArea::onTap, tapped->node());
+  if (tapped && tapped->IsShown()) Tell(tapped, &TapArea::onTap, tapped->node());
 }
 
 void Input::Hover(const Ref<TapArea>& area) {

@@ -34,7 +34,7 @@ class Input {
   Ref<TapArea> TopmostAt(Vec2 point) const;
 
   void Dispatch();
-  // Forgets the finger that is down, without a tap.
+  // Forgets the finger that is down, without a tap, and the events not yet delivered.
   void Cancel();
 
  private:
@@ -46,6 +46,7 @@ class Input {
   void OnMove(Vec2 point);
   void OnUp(Vec2 point);
   void OnKey(Key key);
+  void LetGo();
   void Hover(const Ref<TapArea>& area);
   void SetSunk(bool sunk);
 

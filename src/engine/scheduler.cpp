@@ -6,14 +6,11 @@
 #include "engine/app.h"
 
 namespace quillory {
-namespace {
 
-// Thirty frames of 1/60 s must count as half a second, whatever the rounding.
-constexpr double kTolerance = 1e-5;
-
-bool HasCome(double time) { return time <= GameTime() + kTolerance; }
-
-}  // namespace
+bool HasCome(double time) {
+  constexpr double kToleranceSeconds = 1e-5;
+  return time <= GameTime() + kToleranceSeconds;
+}
 
 bool Scheduler::Task::IsOver() const {
   return routine.handle_.done() || !owner || owner->times_hidden_ != owner_times_hidden;
@@ -69,7 +66,11 @@ void Scheduler::RunTasks(IsDue is_due) {
   for (size_t left = tasks_.size(); left > 0; --left, ++task) {
     if (!task->IsOver() && is_due(*task)) Resume(*task);
   }
-  tasks_.remove_if([](const Task& each) { return each.IsOver(); });
+  DropEndedRoutines();
+}
+
+void Scheduler::DropEndedRoutines() {
+  tasks_.remove_if([](const Task& task) { return task.IsOver(); });
 }
 
 void Scheduler::RunDue() {

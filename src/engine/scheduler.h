@@ -9,6 +9,10 @@
 
 namespace quillory {
 
+// Whether that moment of game time has been reached. Thirty frames of 1/60 s count as half a second, whatever the
+// rounding.
+bool HasCome(double time);
+
 class Scheduler {
  public:
   void Start(Component& owner, Routine routine);
@@ -19,6 +23,8 @@ class Scheduler {
 
   void RunDue();
   void RunEndOfFrame();
+  // Frees the routines that have ended, and their locals. Not from inside a routine.
+  void DropEndedRoutines();
 
  private:
   struct Task {

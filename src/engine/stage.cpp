@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/log.h"
+#include "engine/scheduler.h"
 
 namespace quillory {
 
@@ -25,14 +26,14 @@ Node Stage::FindShown(std::string_view name) const {
 }
 
 void Stage::ReplaceScene(const Template& scene) {
-  DestroyNow(*scene_);
+  if (scene_) DestroyNow(*scene_);
   scene_ = root_.AddChild(scene.name, {}, kCanvasSize);
   lasting_->SetParent(&root_);  // Lasting objects stay last in tree order.
   scene_->Build(scene.build);
 }
 
 void Stage::Clear() {
-  DestroyNow(*scene_);
+  if (scene_) DestroyNow(*scene_);
   DestroyNow(*lasting_);
 }
 
@@ -66,9 +67,8 @@ void Stage::RunFrameCalls() {
 void Stage::DestroyLater(Node object, float delay) { doomed_.push_back({std::move(object), GameTime() + delay}); }
 
 void Stage::RunDestructions() {
-  const double now = GameTime();
   for (size_t i = 0; i < doomed_.size(); ++i) {
-    if (doomed_[i].object && doomed_[i].when <= now) DestroyNow(*doomed_[i].object);
+    if (doomed_[i].object && HasCome(doomed_[i].when)) DestroyNow(*doomed_[i].object);
   }
   std::erase_if(doomed_, [](const Doomed& doomed) { return !doomed.object; });
 }
@@ -79,6 +79,7 @@ void Stage::DestroyNow(GameObject& object) {
   for (const Ref<Component>& component : WokenComponents(object)) {
     Guarded(component->name(), [&] { component->OnDestroy(); });
   }
+  App::Current().scheduler().DropEndedRoutines();  // Their locals may still point at the components.
   object.DetachFromParent();
 }
 

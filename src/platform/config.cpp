@@ -11,7 +11,10 @@ constexpr const char* kFileName = "config.json";
 
 Config::Value ToValue(const std::string& key, const nlohmann::json& value) {
   if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer()) return value.get<int>();
+  if (value.is_number_integer()) {
+    if (value.get<double>() != value.get<int>()) throw std::runtime_error("\"" + key + "\" is too large");
+    return value.get<int>();
+  }
   if (value.is_string()) return value.get<std::string>();
   throw std::runtime_error("\"" + key + "\" must be a text, a whole number, true or false");
 }

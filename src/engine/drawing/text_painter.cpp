@@ -66,13 +66,21 @@ struct FittedText {
     return Units(logical.width) <= box.x + 1 && Units(IsOneLine() ? ink.height : logical.height) <= box.y + 1;
   }
 
+  // Paragraphs below the box are left out without an ellipsis.
+  bool HasLostParagraphs() const {
+    const PangoLayoutLine* last =
+        pango_layout_get_line_readonly(layout.get(), pango_layout_get_line_count(layout.get()) - 1);
+    return pango_layout_get_text(layout.get())[last->start_index + last->length] != '\0';
+  }
+
   void Cut(Vec2 box, bool wraps) {
+    const bool takes_lines = wraps || !IsOneLine();
     pango_layout_set_width(layout.get(), PangoUnits(box.x));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_height(layout.get(), wraps ? PangoUnits(box.y) : -1);
+    pango_layout_set_height(layout.get(), takes_lines ? PangoUnits(box.y) : -1);
     pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
     pango_layout_get_extents(layout.get(), &ink, &logical);
-    is_cut = pango_layout_is_ellipsized(layout.get()) || !Fits(box);
+    is_cut = pango_layout_is_ellipsized(layout.get()) || HasLostParagraphs() || !Fits(box);
   }
 
   void Place(const TextStyle& style, Vec2 box) {

@@ -9,6 +9,7 @@
 #include "engine/drawing/renderer.h"
 #include "engine/drawing/sprite_painter.h"
 #include "engine/input.h"
+#include "engine/muted_standard_error.h"
 #include "engine/stage.h"
 
 namespace quillory {
@@ -47,6 +48,7 @@ class VideoSystem {
     }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
+    const MutedStandardError muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
   }
   VideoSystem(const VideoSystem&) = delete;
