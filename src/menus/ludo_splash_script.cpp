@@ -46,7 +46,7 @@ void LudoSplashScript::OnFrame() {
 }
 
 void LudoSplashScript::PlayButtonOnTap() {
-  GameAnalyticsManager::Instance()->Event("main_menu");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kMainMenu);
   soundManager->PlayTap();
   StartRoutine(Constants::LoadScene(0, Constants::kMainMenuScene));
 }

@@ -75,13 +75,7 @@ void MainMenuScript::BindButtons() {
 void MainMenuScript::ShowReturnInterstitial() {
   Settings& settings = Settings::get();
   if (std::exchange(settings.isComeToHomeByGameOver, false) || IsInvitePending()) return;
-  const auto ads = GoogleAdMobController::Instance();
-  if (ads->IsInterstitialAdLoad()) {
-    ads->ShowInterstitialAd();
-    settings.isShowVeryFristTimeAd = true;
-  } else {
-    ads->RequestAndLoadInterstitialAd();
-  }
+  if (GoogleAdMobController::Instance()->ShowOrRequestInterstitial()) settings.isShowVeryFristTimeAd = true;
   settings.AdvanceAdShowCounter();
   ++settings.iAdShowCounterOnMainMemu;
 }
@@ -133,7 +127,7 @@ void MainMenuScript::InvokePlayWithButtonOnTap() {
 }
 
 void MainMenuScript::m_PlayWithCompOnTap() {
-  GameAnalyticsManager::Instance()->Event("play_with_ai");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kPlayWithAi);
   Settings::isOnLineMode() = false;
   Settings::get().IsPipquestMode = false;
   soundManager->PlayTap();
@@ -143,7 +137,7 @@ void MainMenuScript::m_PlayWithCompOnTap() {
 }
 
 void MainMenuScript::PlayWithLocalMulOnTap() {
-  GameAnalyticsManager::Instance()->Event("play_with_player");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kPlayWithPlayer);
   Settings::isOnLineMode() = false;
   Settings::get().IsAiMode = false;
   soundManager->PlayTap();
@@ -153,7 +147,7 @@ void MainMenuScript::PlayWithLocalMulOnTap() {
 
 void MainMenuScript::PipquestButtonTap() {
   Settings::isOnLineMode() = false;
-  GameAnalyticsManager::Instance()->Event("pipquest_screen");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kPipquestScreen);
   soundManager->PlayTap();
   ClearSeats();
   Pipquest_Mode_Screen->Show();
@@ -173,7 +167,7 @@ bool MainMenuScript::MayPlayOnline() {
 }
 
 void MainMenuScript::OnLineButtonTap(Node go) {
-  GameAnalyticsManager::Instance()->Event("play_pvp_world");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kPlayPvpWorld);
   if (!MayPlayOnline()) return;
   PlayerProfile::IsFriendMode() = false;
   m_LoadingScreen->Show();
@@ -182,7 +176,7 @@ void MainMenuScript::OnLineButtonTap(Node go) {
 }
 
 void MainMenuScript::PlayWithFriendsButtonOnTap() {
-  GameAnalyticsManager::Instance()->Event("play_pvp_friend");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kPlayPvpFriend);
   if (!MayPlayOnline()) return;
   m_PlayWithFriendScreen->Show();
   soundManager->PlayTap();

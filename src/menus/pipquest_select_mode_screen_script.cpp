@@ -15,9 +15,9 @@ struct StyleInfo {
 };
 
 constexpr StyleInfo kStyles[] = {
-    {PipquestStyle::SuperFast, "tap_style_superfast", "first token in wins", &Settings::IS_SuperFastMode},
-    {PipquestStyle::FastForward, "tap_style_fastforward", "fast forward classic mode", &Settings::Is_FastForwardMode},
-    {PipquestStyle::Classic, "tap_style_classic", "all 4 tokens to win", &Settings::IsClassicMode},
+    {PipquestStyle::SuperFast, AnalyticsEvent::kTapStyleSuperfast, "first token in wins", &Settings::IS_SuperFastMode},
+    {PipquestStyle::FastForward, AnalyticsEvent::kTapStyleFastforward, "fast forward classic mode", &Settings::Is_FastForwardMode},
+    {PipquestStyle::Classic, AnalyticsEvent::kTapStyleClassic, "all 4 tokens to win", &Settings::IsClassicMode},
 };
 
 constexpr size_t IndexOf(PipquestStyle style) { return static_cast<size_t>(style); }
@@ -65,7 +65,7 @@ void PipquestSelectModeScreenScript::StyleButtonOnTap(PipquestStyle style) {
 }
 
 void PipquestSelectModeScreenScript::OpponentButtonOnTap(bool is_computer) {
-  GameAnalyticsManager::Instance()->Event(is_computer ? "tap_type_comp" : "tap_type_1v1");
+  GameAnalyticsManager::Instance()->Event(is_computer ? AnalyticsEvent::kTapTypeComp : AnalyticsEvent::kTapType1v1);
   is_against_computer_ = is_computer;
   ApplyChoice();
 }
@@ -87,14 +87,14 @@ void PipquestSelectModeScreenScript::OnColorButtonTab() {
 
 void PipquestSelectModeScreenScript::m_Play_ButtonOnTap() {
   if (mPipquestRulesContainer && PlayerProfile::pipquestRulesShowCount() > 0 && isPipquestRulesShow) return ShowRules();
-  GameAnalyticsManager::Instance()->Event("play_pipquest");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kPlayPipquest);
   Settings::get().IsPipquestMode = true;
   m_LoadingScreen->Show();
   StartRoutine(Constants::LoadScene(0, Constants::kLudoScene));
 }
 
 void PipquestSelectModeScreenScript::RulesButtonOnTap() {
-  GameAnalyticsManager::Instance()->Event("tab_pipquest_rules");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kTabPipquestRules);
   ShowRules();
 }
 

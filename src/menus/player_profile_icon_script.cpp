@@ -116,7 +116,7 @@ void PlayerProfileiConScript::SetVideoReady(bool ready) {
 }
 
 void PlayerProfileiConScript::FreeCoinButtonOnTap() {
-  GameAnalyticsManager::Instance()->Event("rv_ad");
+  GameAnalyticsManager::Instance()->Event(AnalyticsEvent::kRvAd);
   PlayVideoAd();
 }
 

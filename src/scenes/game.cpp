@@ -4,6 +4,7 @@
 #include "engine/app.h"
 #include "scenes/ad_panels.h"
 #include "scenes/effects.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/themed_dialogs.h"
 
@@ -14,6 +15,7 @@ void InstallGame(App& app) {
   app.Provide<Ads>(std::make_shared<LocalAds>(ThemedAdPanels()));
   DefineEffects(app);
   app.DefineScene(Constants::kSplashScene, BuildSplashScene);
+  app.DefineScene(Constants::kMainMenuScene, BuildMainMenuScene);
 }
 
 }  // namespace quillory

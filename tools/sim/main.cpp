@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "sim/load.h"
+#include "sim/screens.h"
 
 namespace quillory::sim {
 namespace {
@@ -15,6 +16,18 @@ void AddLoad(CLI::App& program) {
   command.callback([options] { std::cout << RunLoad(*options).ToJson() << '\n'; });
 }
 
+void AddScreens(CLI::App& program) {
+  const auto options = std::make_shared<Gallery::Options>();
+  CLI::App& command = *program.add_subcommand("screens", "Writes a picture of every screen and checks its texts");
+  command.add_option("DIR", options->folder, "Where the pictures go")->required();
+  command.add_option("--language", options->language, "The language's name, such as Tamil");
+  command.callback([options] {
+    Gallery gallery(*options, std::cout);
+    TourEverything(gallery);
+    std::cout << gallery.Summary() << '\n';
+  });
+}
+
 }  // namespace
 }  // namespace quillory::sim
 
@@ -22,6 +35,7 @@ int main(int argc, char** argv) {
   CLI::App program("Runs Quillory's real scenes without a window, on virtual time.", "quillory-sim");
   program.require_subcommand(1);
   quillory::sim::AddLoad(program);
+  quillory::sim::AddScreens(program);
   try {
     program.parse(argc, argv);
   } catch (const CLI::Success& request) {
