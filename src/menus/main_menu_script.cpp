@@ -18,7 +18,9 @@
 #include "menus/rules_script.h"
 #include "menus/select_language_script.h"
 #include "menus/select_your_color_screen_script.h"
+#include "online/network.h"
 #include "online/online_session.h"
+#include "online/payout.h"
 #include "platform/config.h"
 #include "platform/installation.h"
 #include "platform/system.h"
@@ -28,7 +30,6 @@ namespace {
 
 constexpr const char* kJoinInvite = "InvokePlayWithButtonOnTap";
 constexpr float kInviteSeconds = 1.5f;
-constexpr int kCoinsToPlayOnline = 70;
 
 bool IsInvitePending() { return !GameManager::Instance()->sDeepLinkRoomId.empty(); }
 
@@ -47,6 +48,8 @@ void MainMenuScript::OnStart() {
   Settings::get().ClearGameModes();
   PlayerProfile::IsFriendMode() = false;
   PlayerProfile::RoomCode().clear();
+  if (Network::get().InRoom()) Network::get().LeaveRoom();
+  Network::get().Disconnect();  // Also ends an attempt to connect.
   BindButtons();
   StartSoundSwitches(m_SFXButton, m_MusicButton);
   if (!PlayerProfile::IsComingFromSplash()) ShowReturnInterstitial();
@@ -158,7 +161,7 @@ bool MainMenuScript::MayPlayOnline() {
     Etcetera::ShowAlert("No Internet ", "Please check internet connectivity!", "Ok");
     return false;
   }
-  if (PlayerProfile::Coins() < kCoinsToPlayOnline) {
+  if (PlayerProfile::Coins() < kBetStep) {
     Etcetera::ShowOkAlert("Alert", "Not enough coins.\nEarn coins by watching video.", *this,
                           [this] { playerProfileiConScript->FreeCoinButtonOnTap(); });
     return false;

@@ -9,6 +9,8 @@
 #include "menus/rules_script.h"
 #include "menus/select_language_script.h"
 #include "menus/select_your_color_screen_script.h"
+#include "online/enter_room_id_script.h"
+#include "online/play_with_friend_script.h"
 
 namespace quillory {
 
@@ -27,6 +29,8 @@ void MenuManagerScript::OnFrame() {
 
 void MenuManagerScript::GoBack() {
   if (rulesScript->IsShown()) return rulesScript->CloseButtonOnTap();
+  if (enterRoomIdScript->IsShown()) return enterRoomIdScript->CloseButtonOnTap(nullptr);
+  if (playWithFriendScript->IsShown()) return playWithFriendScript->CloseButtonOnTap(nullptr);
   if (selectLanguageScript->IsShown()) return selectLanguageScript->Hide();
   if (selectYourColorScreenScript->IsShown()) return selectYourColorScreenScript->CloseButtonOnTap(nullptr);
   if (exitScreenScript->IsShown()) return exitScreenScript->NoButtonOnTap();

@@ -30,7 +30,8 @@ bool EmojiItem::HasArt() const { return SpriteExists(Image()) && SpriteExists("E
 std::optional<int> AvatarIndexOf(std::string_view image) {
   const size_t bar = image.find('_');
   int index = 0;
-  if (bar == image.npos || std::from_chars(image.data() + bar + 1, image.data() + image.size(), index).ec != std::errc()) {
+  if (bar == image.npos ||
+      std::from_chars(image.data() + bar + 1, image.data() + image.size(), index).ec != std::errc()) {
     return std::nullopt;
   }
   return index;

@@ -16,7 +16,8 @@ struct StyleInfo {
 
 constexpr StyleInfo kStyles[] = {
     {PipquestStyle::SuperFast, AnalyticsEvent::kTapStyleSuperfast, "first token in wins", &Settings::IS_SuperFastMode},
-    {PipquestStyle::FastForward, AnalyticsEvent::kTapStyleFastforward, "fast forward classic mode", &Settings::Is_FastForwardMode},
+    {PipquestStyle::FastForward, AnalyticsEvent::kTapStyleFastforward, "fast forward classic mode",
+     &Settings::Is_FastForwardMode},
     {PipquestStyle::Classic, AnalyticsEvent::kTapStyleClassic, "all 4 tokens to win", &Settings::IsClassicMode},
 };
 

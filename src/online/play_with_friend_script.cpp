@@ -1,8 +1,8 @@
 #include "online/play_with_friend_script.h"
 
+#include "base/captions.h"
 #include "base/etcetera.h"
 #include "base/player_profile.h"
-#include "base/script_localization.h"
 #include "engine/app.h"
 #include "online/online_session.h"
 #include "platform/system.h"
@@ -13,9 +13,9 @@ void PlayWithFriendScript::OnStart() {
   OnTap(m_CreatRoomButton, &PlayWithFriendScript::CreatRoomButtonOnTap);
   OnTap(m_JoinRoomButton, &PlayWithFriendScript::JoinRoomButtonOnTap);
   OnTap(m_CloseButton, &PlayWithFriendScript::CloseButtonOnTap);
-  lbl_PlayWithFriend->SetText(ScriptLocalization::Get("Play with friends"));
-  lbl_CreateRoom->SetText(ScriptLocalization::Get("Create room"));
-  lbl_JoinRoom->SetText(ScriptLocalization::Get("Join room"));
+  Localize(lbl_PlayWithFriend, "Play with friends");
+  Localize(lbl_CreateRoom, "Create room");
+  Localize(lbl_JoinRoom, "Join room");
 }
 
 void PlayWithFriendScript::CreatRoomButtonOnTap(const Node&) {

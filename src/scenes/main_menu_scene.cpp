@@ -6,7 +6,9 @@
 #include "scenes/launch.h"
 #include "scenes/menu_dialogs.h"
 #include "scenes/menu_pieces.h"
+#include "scenes/online_friends.h"
 #include "scenes/profile_screens.h"
+#include "scenes/promotion.h"
 #include "scenes/rules_pages.h"
 #include "scenes/setup_screens.h"
 #include "scenes/sounds.h"
@@ -96,8 +98,9 @@ void BuildMainMenuScene(const Node& scene) {
   const Ref<MainMenuScript> menu = home->Add<MainMenuScript>();
   manager->mainMenuScript = menu;
   menu->soundManager = SharedSoundManager();
-  AddLogo(home, {0, 445});
+  AddLogo(home, {0, 405});
   AddButtons(*menu);
+  BuildCrossPromo(scene, {0, 670});
 
   manager->m_LoadingScreen = menu->m_LoadingScreen = BuildLoadingScreen(scene);
   manager->selectYourColorScreenScript = menu->selectYourColorScreenScript = BuildComputerSetup(scene, menu);
@@ -106,6 +109,10 @@ void BuildMainMenuScene(const Node& scene) {
   manager->rulesScript = menu->rulesScript = BuildRulesScreen(scene, menu);
   menu->Pipquest_Mode_Screen = BuildPipquestSetup(scene, menu)->node();
   BuildSettingsPanel(scene, *menu);
+  manager->enterRoomIdScript = BuildRoomCodeDialog(scene, menu->soundManager);
+  manager->playWithFriendScript = BuildFriendRoomPanel(scene, menu->soundManager, manager->enterRoomIdScript->node());
+  menu->m_PlayWithFriendScreen = manager->playWithFriendScript->node();
+  BuildHouseAd(scene);
   menu->playerProfileiConScript = BuildProfile(home, scene);
   menu->lbl_FreeCoins = menu->playerProfileiConScript->lbl_FreeCoins;
 

@@ -19,9 +19,9 @@ struct Topic {
 using enum SeatColor;
 
 constexpr Topic kMainTopics[] = {
-    {"goal", Red, DrawGoal},           {"start", Blue, DrawStart},    {"move", Green, DrawMove},
-    {"capture", Red, DrawCapture},     {"safe", Blue, DrawSafety},    {"extra", Green, DrawExtraRoll},
-    {"finish", Red, DrawFinish},       {"snakes", Green, DrawSnakes}, {"online", Blue, DrawOnline},
+    {"goal", Red, DrawGoal},       {"start", Blue, DrawStart},    {"move", Green, DrawMove},
+    {"capture", Red, DrawCapture}, {"safe", Blue, DrawSafety},    {"extra", Green, DrawExtraRoll},
+    {"finish", Red, DrawFinish},   {"snakes", Green, DrawSnakes}, {"online", Blue, DrawOnline},
     {"friends", Red, DrawFriends},
 };
 

@@ -78,6 +78,11 @@ void TourDialogs(Gallery& gallery, Device& device) {
   gallery.Take(device, "exit_prompt");
   device.Tap("NoButton");
 
+  Visit(gallery, device, "FriendsButton", "friend_rooms", "JoinRoomButton");
+  gallery.Take(device, "room_code");
+  Visit(gallery, device, "EnterRoomIdScreen/PlayButton", "alert_no_code", "PositiveButton");
+  device.Press(Key::Back);
+
   device.system().isReachable = false;
   Visit(gallery, device, "OnlineButton", "alert_no_internet", "PositiveButton");
   device.system().isReachable = true;

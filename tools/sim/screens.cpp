@@ -31,8 +31,6 @@ std::string Gallery::Summary() const {
       .dump();
 }
 
-void TourEverything(Gallery& gallery) {
-  TourMenus(gallery);
-}
+void TourEverything(Gallery& gallery) { TourMenus(gallery); }
 
 }  // namespace quillory::sim
