@@ -14,7 +14,8 @@ int AppVersionCode();
 
 // The folder of the running program.
 std::filesystem::path ProgramFolder();
-// The assets, wherever the program was started from. Throws std::runtime_error when there are none.
+// The assets and the resources that the build makes, wherever the program was started from. Throws
+// std::runtime_error when there are no assets.
 std::shared_ptr<Assets> OpenInstalledAssets();
 
 }  // namespace quillory

@@ -1,5 +1,6 @@
 #include "scenes/effects.h"
 
+#include "base/sort_layer_scripts.h"
 #include "engine/app.h"
 #include "engine/widgets/effects.h"
 #include "scenes/theme.h"
@@ -30,7 +31,7 @@ Ref<ParticleSystem> AddBurst(const Node& effect, const std::string& sprite, cons
 
 // A sparkle around a star that has just been earned, at scale 1.
 void BuildStars(Node effect) {
-  effect->SetLayer(Layer::Foreground);
+  effect->Add<ParticleSortLayerScript>();
   AddBurst(effect, "FxSpark", {.count = 12, .size = 40, .speed = 260, .gravity = 120, .lifetime = 0.9f})->tints = {
       kWhite, kGold};
   AddBurst(effect, "FxStar",
@@ -39,7 +40,7 @@ void BuildStars(Node effect) {
 
 // The cheer over the board when a player finishes. The games show it at scale 70, and remove it after 3.1 s.
 void BuildFinishStars(Node effect) {
-  effect->SetLayer(Layer::Foreground);
+  effect->Add<ParticleSortLayerScript>();
   AddBurst(effect, "FxSpark",
            {.count = 34, .size = 1.2f, .speed = 10, .gravity = 2.5f, .lifetime = 1.6f, .emitSeconds = 0.9f})
       ->tints = {Color::Hex(0xFF5A8A), Color::Hex(0x3DE8B0), Color::Hex(0x4FC3FF), Color::Hex(0xFF9A2E), kPurple};

@@ -1,0 +1,66 @@
+#include "legacy/web_picture.h"
+
+#include <fmt/format.h>
+
+#include "engine/app.h"
+#include "engine/files.h"
+#include "platform/config.h"
+#include "platform/web.h"
+
+namespace quillory {
+
+std::string SampleIconAddress() { return Service<Config>().String("sampleIconAddress"); }
+std::string SamplePhotoAddress() { return Service<Config>().String("samplePhotoAddress"); }
+
+Picture LoadPictureFile(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = ReadFile(file);
+  return bytes ? DecodeImage(*bytes) : nullptr;
+}
+
+PictureDownload::PictureDownload(std::string url)
+    : url_(std::move(url)), transfer_(Service<WebClient>().Send({.url = url_})) {}
+
+bool PictureDownload::IsDone() const { return transfer_->isDone; }
+
+Picture PictureDownload::Decode() const {
+  if (!transfer_->Succeeded()) {
+    const std::string reason =
+        transfer_->error.empty() ? fmt::format("status {}", transfer_->status) : transfer_->error;
+    LogWarning(fmt::format("{} could not be downloaded: {}", url_, reason));
+    return nullptr;
+  }
+  Picture picture = DecodeImage(transfer_->body);
+  if (!picture) LogWarning(url_ + " is no picture");
+  return picture;
+}
+
+void PictureDownload::SaveTo(const std::filesystem::path& file) const {
+  try {
+    WriteFileAtomically(file, transfer_->body);
+  } catch (const std::runtime_error& error) {
+    LogWarning(fmt::format("{} could not be cached: {}", url_, error.what()));
+  }
+}
+
+Routine LoadSampleIcon(std::filesystem::path cache_file, CacheUse cache_use, Action<Picture> show) {
+  co_await NextFrame();
+  if (cache_use == CacheUse::ReadAndWrite) {
+    if (const Picture cached = LoadPictureFile(cache_file)) {
+      show(cached);
+      co_return;
+    }
+  }
+
+  LogInfo("LoadImage 1 ");
+  const PictureDownload download(SampleIconAddress());
+  while (!download.IsDone()) co_await NextFrame();
+  LogInfo("LoadImage 2 ");
+  const Picture picture = download.Decode();
+  show(picture);
+  if (!picture) co_return;
+  LogInfo("LoadImage 3 ");
+  if (cache_use != CacheUse::None) download.SaveTo(cache_file);
+  LogInfo("LoadImage 4 ");
+}
+
+}  // namespace quillory
