@@ -52,7 +52,12 @@ class VideoSystem {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
   }
   VideoSystem(const VideoSystem&) = delete;
-  ~VideoSystem() { SDL_Quit(); }
+
+ private:
+  // A member, so that a start that fails is undone too.
+  struct Shutdown {
+    ~Shutdown() { SDL_Quit(); }
+  } shutdown_;
 };
 
 Vec2 OpeningSize() {
