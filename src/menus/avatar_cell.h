@@ -18,7 +18,7 @@ class AvatarCell : public Component {
   Node SelecteBg;
   std::string ImageName;
 
-  // Shows the mark of the cell that `go` is or lies in, and hides the others.
+  // Shows the mark of the cell `go` and hides the others.
   static void MarkOnly(const std::vector<Node>& cells, const Node& go);
 
  protected:

@@ -1,6 +1,7 @@
 #include "online/online_session.h"
 
 #include "base/settings.h"
+#include "engine/input.h"
 #include "engine/widgets/tap_area.h"
 
 namespace quillory {
@@ -14,6 +15,7 @@ void OnlineSessionStart(Component& caller, const Node& button) {
   Settings::isUpdatePhotonPlayerList() = false;
   Settings::dicPhotonPlayers().clear();
   if (button) button->Get<TapArea>()->enabled = false;
+  caller.node()->Add<KeyShield>();  // The back key would hide the caller and so end the load.
   caller.StartRoutine(Constants::LoadScene(0, Constants::kLudoScene));
 }
 

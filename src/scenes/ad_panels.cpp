@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/captions.h"
 #include "base/script_localization.h"
 #include "engine/clock.h"
 #include "engine/input.h"
-#include "scenes/term_label.h"
 #include "scenes/theme.h"
 
 namespace quillory {
@@ -53,7 +53,7 @@ Node AddBanner(const Node& parent, BannerPlace place) {
   banner->SetLayer(Layer::Advert);
   banner->Add<TapArea>();
   AddSprite(banner, "AppIcon", {-290, 0}, {84, 84});
-  AddLabel(banner, "Slogan", {50, 0}, {560, 90}, kBodyText.Sized(32))->node()->Add<TermLabel>(kSloganTerm);
+  Localize(AddLabel(banner, "Slogan", {50, 0}, {560, 90}, kBodyText.Sized(32)), kSloganTerm);
   return banner;
 }
 

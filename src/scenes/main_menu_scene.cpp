@@ -24,9 +24,9 @@ void Wire(const Button& button, Node& root, Ref<Label>& label) {
 // A big slab with a picture above its caption.
 Button AddTile(const Node& home, std::string name, Tone tone, Vec2 position, const char* picture) {
   const Button tile = AddButton(home, std::move(name), tone, position, {464, 304});
-  AddSprite(tile.face, picture, {0, 46}, {176, 176});
-  tile.label->node()->SetPosition({0, -92});
-  tile.label->node()->SetSize({424, 92});
+  AddSprite(tile.face, picture, {0, 40}, {172, 172});
+  tile.label->node()->SetPosition({0, -94});
+  tile.label->node()->SetSize({424, 88});
   tile.label->SetStyle(tile.label->style().Sized(48));
   return tile;
 }
@@ -98,9 +98,9 @@ void BuildMainMenuScene(const Node& scene) {
   const Ref<MainMenuScript> menu = home->Add<MainMenuScript>();
   manager->mainMenuScript = menu;
   menu->soundManager = SharedSoundManager();
-  AddLogo(home, {0, 405});
+  AddLogo(home, {0, 398})->SetScale(0.94f);
   AddButtons(*menu);
-  BuildCrossPromo(scene, {0, 670});
+  BuildCrossPromo(scene, {0, 674});
 
   manager->m_LoadingScreen = menu->m_LoadingScreen = BuildLoadingScreen(scene);
   manager->selectYourColorScreenScript = menu->selectYourColorScreenScript = BuildComputerSetup(scene, menu);

@@ -37,7 +37,7 @@ void AddAvatarGrid(Screen& screen, const Node& panel, float y) {
 }
 
 Ref<AvatarScreenScript> BuildAvatarPicker(const Node& parent) {
-  const Dialog dialog = AddDialog(parent, "AvatarPicker", {900, 1090}, Tone::Purple, Layer::Popup);
+  const Dialog dialog = AddDialog(parent, "AvatarPicker", {900, 1090});
   const Ref<AvatarScreenScript> picker = dialog.root->Add<AvatarScreenScript>();
   picker->Title = dialog.title;
   picker->soundManager = SharedSoundManager();
@@ -113,7 +113,10 @@ void AddNamePlate(PlayerProfileiConScript& badge) {
 
 void AddFreeCoinsButton(PlayerProfileiConScript& badge) {
   const Button button = AddButton(badge.node(), "FreeCoinsButton", Tone::Green, {300, 0}, {400, 132}, "Coin");
-  AddRoundIcon(button.face, "Icon_Video", InfoOf(SeatColor::Red).paint, {182, 50}, 56);
+  AddSprite(button.face, "Icon_Video", {156, 0}, {50, 50});
+  button.icon->node()->SetPosition({-152, 0});
+  button.label->node()->SetPosition({4, 0});
+  button.label->node()->SetSize({236, 104});
   button.label->SetStyle(button.label->style().Sized(40));
   badge.m_FreeCoinButton = button.root;
   badge.m_FreeCoin = button.icon->node();

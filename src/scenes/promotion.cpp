@@ -3,10 +3,10 @@
 #include "app/cross_promo_manager.h"
 #include "app/cross_promo_script.h"
 #include "app/glintfind_ad_script.h"
+#include "base/captions.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "platform/config.h"
-#include "scenes/term_label.h"
 #include "scenes/theme.h"
 
 namespace quillory {
@@ -40,14 +40,14 @@ void AddBanner(CrossPromoManager& manager, Vec2 position) {
   manager.mPromoBg = banner;
   manager.button = MakeButton(banner, face, 4);
   manager.sprLoadingImage = kPlaceholder;
-  manager.imgiCon = AddSprite(face, kPlaceholder, {-408, 0}, {96, 96});
-  manager.txtTitle = AddLabel(face, "Title", {20, 0}, {710, 110}, kLightText.Aligned(Align::Left).Wrapped().Cuttable());
-  AddSprite(face, "Icon_Download", {420, 0}, {60, 60})->SetColor(kGold);
+  manager.imgiCon = AddSprite(face, kPlaceholder, {-314, 0}, {84, 84});
+  manager.txtTitle = AddLabel(face, "Title", {16, 0}, {530, 100}, kLightText.Aligned(Align::Left).Wrapped().Cuttable());
+  AddSprite(face, "Icon_Download", {322, 0}, {56, 56})->SetColor(kGold);
 }
 
 void AddList(CrossPromoManager& manager) {
   const Dialog dialog = AddDialog(manager.node(), "PromoList", {960, 900});
-  dialog.title->node()->Add<TermLabel>("More games");
+  Localize(dialog.title, "More games");
   dialog.panel->Add<KeyShield>()->onBack = manager.Bind(&CrossPromoManager::CloseList);
   manager.AppsList = dialog.panel;
   manager.TransparentBG = dialog.scrim;
@@ -74,11 +74,11 @@ Node BuildCrossPromo(const Node& parent, Vec2 bannerPosition) {
 
 Node BuildHouseAd(const Node& parent) {
   const Dialog dialog = AddDialog(parent, "HouseAd", {820, 860}, Tone::Purple, Layer::Popup);
-  dialog.title->node()->Add<TermLabel>("More games");
+  Localize(dialog.title, "More games");
   AddSprite(dialog.panel, "Glintfind", {0, 130}, {360, 360});
   AddLabel(dialog.panel, "AppName", {0, -130}, {700, 120}, kInkText.Sized(88), "Glintfind");
   const Button install = AddButton(dialog.panel, "InstallButton", Tone::Green, {0, -295}, {560, 140}, "Icon_Download");
-  install.label->node()->Add<TermLabel>("Install now");
+  Localize(install.label, "Install now");
 
   const auto ad = dialog.root->Add<GlintfindAdScript>();
   ad->m_CloseButton = AddCloseButton(dialog);

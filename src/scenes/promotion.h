@@ -5,7 +5,7 @@
 
 namespace quillory {
 
-inline constexpr Vec2 kCrossPromoBannerSize{960, 130};
+inline constexpr Vec2 kCrossPromoBannerSize{750, 112};
 
 // The banner and its list, fed from the setting "crossPromoAddress". The parent covers the canvas and stays shown.
 Node BuildCrossPromo(const Node& parent, Vec2 bannerPosition);

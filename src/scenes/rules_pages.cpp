@@ -46,8 +46,8 @@ void AddTopic(const Node& content, const Topic& topic, float y) {
   constexpr float kTextWidth = 530;
   const TextStyle heading = kBodyText.Sized(52).Colored(InfoOf(topic.accent).paint).Aligned(Align::Left);
   const Node words = card->AddChild("Words");
-  AddCaption(words, stem + ".title", {0, 152}, {kTextWidth, 84}, heading);
-  AddCaption(words, stem + ".text", {0, -44}, {kTextWidth, 296}, kBodyText.Sized(39).Aligned(Align::Left).FromTop());
+  AddCaption(words, stem + ".title", {0, 160}, {kTextWidth, 84}, heading);
+  AddCaption(words, stem + ".text", {0, -36}, {kTextWidth, 300}, kBodyText.Sized(39).Aligned(Align::Left).FromTop());
 
   FollowLanguage(card, [picture, words] {
     const float side = IsRightToLeft() ? -1 : 1;

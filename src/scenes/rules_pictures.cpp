@@ -95,23 +95,23 @@ void DrawStart(const Node& picture) {
 
 void DrawMove(const Node& picture) {
   const BoardView board(picture, {-4, 1});
-  board.Pawn(Red, {-6, 1});
+  board.Pawn(Blue, {-6, 1});
   board.Steps({-6, 1}, {1, 0}, 4);
   board.Put("Dice_4", {-2.7f, 2.5f}, 100, -10);
 }
 
 void DrawCapture(const Node& picture) {
-  const BoardView board(picture, {4, 0});
-  board.Pawn(Green, {2, 1});
-  board.Steps({2, 1}, {1, 0}, 2);
-  board.Put("FxStar", {5, 1}, 120, 15);
-  board.Pawn(Red, {5, 1});
-  board.Put("Emoji_oops", {5.3f, -0.9f}, 100);
+  const BoardView board(picture, {-4, 1});
+  board.Pawn(Blue, {-6, 1});
+  board.Steps({-6, 1}, {1, 0}, 2);
+  board.Put("redGlow", {-3, 1}, 130);
+  board.Pawn(Green, {-3, 1});
+  board.Put("Emoji_oops", {-2.6f, 2.55f}, 88);
 }
 
 void DrawSafety(const Node& picture) {
   const BoardView board(picture, {-5, 0});
-  board.Pawn(Red, {-6.22f, 1}, 0.8f);
+  board.Pawn(Green, {-6.22f, 1}, 0.8f);
   board.Pawn(Blue, {-5.78f, 1}, 0.8f);
   board.Put("FxStar", {-5, -1}, 84);
   AddRoundIcon(picture, "Icon_Shield", InfoOf(Green).paint, {85, 85}, 110);

@@ -11,14 +11,13 @@
 namespace quillory {
 namespace {
 
-// A tilted board with a pawn of each colour bobbing beside it.
+// The board with a pawn of each colour bobbing beside it.
 void AddBoardPicture(const Node& parent, Vec2 position) {
   const Node picture = parent->AddChild("BoardPicture", position);
-  const Node frame = AddPanel(picture, "Frame", Surface::Paper, {}, {600, 606})->node();
-  frame->SetRotation(-7);
-  AddSprite(frame, "LudoBoard", {0, 4}, {550, 550});
+  const Node frame = AddPanel(picture, "Frame", Surface::Paper, {}, {600, 610})->node();
+  AddSprite(frame, "LudoBoard", {0, 8}, {550, 550});
 
-  constexpr PerColor<Vec2> kPlaces{{{{-360, -170}, {-330, 210}, {365, 150}, {330, -235}}}};
+  constexpr PerColor<Vec2> kPlaces{{{{-390, -185}, {-390, 165}, {390, 165}, {390, -185}}}};
   float seconds = 1.1f;
   for (SeatColor color : kSeatColors) {
     const Node pawn = AddPawn(picture, color, kPlaces[color], 2.3f)->node();

@@ -107,6 +107,10 @@ void TourMenus(Gallery& gallery) {
   gallery.Take(device, "loading", 0);
 
   device.Restart();
+  device.DeliverLink("quillory://onlinepvp?roomID=12345");
+  gallery.Take(device, "invite");
+
+  device.Restart();
   device.OpenScene([](const Node& scene) {
     AddBackdrop(scene);
     BuildEmojiPicker(scene)->Show();

@@ -37,6 +37,10 @@ void PickLanguage(Device& device, const std::string& language) {
   device.Tap(row);
 }
 
+void DismissPipquest(Device& device) {
+  if (device.IsShown("PipquestSetup")) device.Tap("PipquestSetup/CloseButton");
+}
+
 void ReachMainMenu(Device& device, const std::string& playerName, const std::string& language) {
   const bool is_first_choice = device.IsShown("LanguageScreen");
   if (is_first_choice) ConfirmLanguage(device, language);
@@ -49,7 +53,7 @@ void ReachMainMenu(Device& device, const std::string& playerName, const std::str
     device.Type(playerName);
     device.Tap("FirstRun/DoneButton");
   }
-  if (device.IsShown("PipquestSetup")) device.Tap("PipquestSetup/CloseButton");
+  DismissPipquest(device);
   if (!is_first_choice && !language.empty()) {
     device.Tap("Home/LanguageButton");
     ConfirmLanguage(device, language);
@@ -57,6 +61,7 @@ void ReachMainMenu(Device& device, const std::string& playerName, const std::str
 }
 
 void StartComputerGame(Device& device, BoardGame game, SeatColor color, int computers) {
+  DismissPipquest(device);
   device.Tap("Home/ComputerButton");
   device.Tap(std::string("ComputerSetup/") + InfoOf(color).key);
   device.Tap("ComputerSetup/Computers" + std::to_string(computers));
@@ -66,6 +71,7 @@ void StartComputerGame(Device& device, BoardGame game, SeatColor color, int comp
 void StartLocalGame(Device& device, BoardGame game, int seats, int variant) {
   constexpr SeatColor kLeftOut[] = {SeatColor::Blue, SeatColor::Red, SeatColor::Yellow, SeatColor::Green};
   const unsigned turn = static_cast<unsigned>(variant);
+  DismissPipquest(device);
   device.Tap("Home/LocalButton");
   device.Tap("LocalSetup/Players" + std::to_string(seats));
   if (seats == 2) device.Tap(turn % 2 == 0 ? "LocalSetup/Pair1" : "LocalSetup/Pair2");

@@ -23,6 +23,8 @@ void StartComputerGame(Device& device, BoardGame game, SeatColor color, int comp
 void StartLocalGame(Device& device, BoardGame game, int seats, int variant = 0);
 void StartPipquest(Device& device, PipquestStyle style, bool againstComputer);
 
+// Closes the Pipquest screen if it has opened by itself, as it also does on a new player's first return from a game.
+void DismissPipquest(Device& device);
 // On the open language screen: scrolls to the language's row and taps it.
 void PickLanguage(Device& device, const std::string& language);
 // Drags the content of the scroll view at `path` up by about `distance` units, and lets it come to rest.

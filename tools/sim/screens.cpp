@@ -31,6 +31,9 @@ std::string Gallery::Summary() const {
       .dump();
 }
 
-void TourEverything(Gallery& gallery) { TourMenus(gallery); }
+void TourEverything(Gallery& gallery) {
+  TourMenus(gallery);
+  TourAdverts(gallery);
+}
 
 }  // namespace quillory::sim
