@@ -4,6 +4,7 @@
 
 #include "base/captions.h"
 #include "base/script_localization.h"
+#include "engine/app.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "scenes/theme.h"
@@ -44,6 +45,17 @@ class RewardCountdown : public Component {
   double last_look_ = 0;
 };
 
+// Stops game time while its object is shown, so that the reward is not celebrated unseen behind the video.
+class GameTimeHold : public Component {
+  void OnEnable() override {
+    time_scale_ = App::Current().timeScale();
+    App::Current().SetTimeScale(0);
+  }
+  void OnDisable() override { App::Current().SetTimeScale(time_scale_); }
+
+  float time_scale_ = 1;
+};
+
 Node AddBanner(const Node& parent, BannerPlace place) {
   const Vec2 corner = (kCanvasSize - kBannerSize) * 0.5f;
   const bool is_top = place == BannerPlace::TopRight;
@@ -58,6 +70,7 @@ Node AddBanner(const Node& parent, BannerPlace place) {
 }
 
 void AddReward(const Node& screen, const Action<AdEvent>& tell, const Node& continue_button) {
+  screen->Add<GameTimeHold>();
   const Node prize = screen->AddChild("Prize", {0, -330});
   AddSprite(prize, "Coin", {}, {240, 240});
   AddLabel(screen, "Offer", {0, -550}, {900, 100}, kTitleText.Colored(kGold),

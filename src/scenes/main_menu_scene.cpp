@@ -98,7 +98,7 @@ void BuildMainMenuScene(const Node& scene) {
   const Ref<MainMenuScript> menu = home->Add<MainMenuScript>();
   manager->mainMenuScript = menu;
   menu->soundManager = SharedSoundManager();
-  AddLogo(home, {0, 398})->SetScale(0.94f);
+  AddLogo(home, {0, 386})->SetScale(0.92f);
   AddButtons(*menu);
   BuildCrossPromo(scene, {0, 674});
 

@@ -82,14 +82,14 @@ TEST_F(Profile, AWatchedVideoPaysAHundredCoinsThatFlyToTheCounter) {
   device.RunUntil([&] { return device.CanTap(device.Find("FreeCoinsButton")); }, "a video");
   device.Tap("FreeCoinsButton");
   device.RunUntil([] { return PlayerProfile::Coins() == 800; }, "the reward");
+  device.Run(5);  // The flight waits until the player can see it.
+  device.Tap("RewardedAd/ContinueButton");
   device.Run(1.2);
   EXPECT_EQ(device.TextOf("Badge/Coins"), "700");
   EXPECT_EQ(device.Require("NamePlate/Coin")->ChildCount(), 10);
   device.Run(2);
   EXPECT_EQ(device.TextOf("Badge/Coins"), "800");
   EXPECT_FALSE(device.IsShown("FlyingCoin"));
-
-  device.Tap("RewardedAd/ContinueButton");
   device.RunUntil([&] { return device.CanTap(device.Find("FreeCoinsButton")); }, "the next video");
 }
 

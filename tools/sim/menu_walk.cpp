@@ -30,7 +30,8 @@ void ScrollBy(Device& device, std::string_view path, float distance) {
 void PickLanguage(Device& device, const std::string& language) {
   constexpr float kStep = 600;
   constexpr int kMostSteps = 10;
-  const Node row = device.Require("Languages/" + language);
+  const Node row = device.Find("Languages/" + language);
+  if (!row) throw Failure("the language screen does not offer \"" + language + "\"");
   for (int step = 0; step < kMostSteps && !device.CanTap(row); ++step) {
     ScrollBy(device, "LanguageScreen/Languages", row->WorldPosition().y < 0 ? kStep : -kStep);
   }
