@@ -74,6 +74,11 @@ class Ref {
   }
   T& operator*() const { return *operator->(); }
   explicit operator bool() const { return lifeline_.IsAlive(); }
+  // Empty when the target is no U.
+  template <class U>
+  Ref<U> As() const {
+    return dynamic_cast<U*>(get());
+  }
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
  private:

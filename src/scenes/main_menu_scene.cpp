@@ -1,7 +1,6 @@
 #include "scenes/main_menu_scene.h"
 
 #include "base/captions.h"
-#include "menus/loading_screen_script.h"
 #include "menus/menu_manager_script.h"
 #include "scenes/launch.h"
 #include "scenes/menu_dialogs.h"
@@ -78,13 +77,6 @@ void BuildSettingsPanel(const Node& scene, MainMenuScript& menu) {
   Wire(AddButton(dialog.panel, "RateButton", Tone::Yellow, {0, -175}, {520, 140}, "Icon_Star"), menu.m_RateUs,
        menu.lbl_RateUs);
   menu.lbl_Version = AddLabel(dialog.panel, "Version", {0, -320}, {600, 60}, kNoteText.Sized(32));
-}
-
-Node BuildLoadingScreen(const Node& scene) {
-  const Node root = AddScreen(scene, "LoadingScreen", Layer::Popup);
-  AddLogo(root, {0, 200});
-  root->Add<LoadingScreenScript>()->lbl_Loading = AddLabel(root, "Loading", {0, -240}, {900, 120}, kTitleText);
-  return root;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/menu_pieces.h"
 
 #include "base/captions.h"
+#include "menus/loading_screen_script.h"
 
 namespace quillory {
 namespace {
@@ -67,6 +68,13 @@ Ref<Grid> AddScrollingGrid(const Ref<ScrollView>& view, int columns, Vec2 cell_s
   grid->spacing = spacing;
   grid->hangsFromOrigin = true;
   return grid;
+}
+
+Node BuildLoadingScreen(const Node& scene) {
+  const Node root = AddScreen(scene, "LoadingScreen", Layer::Popup);
+  AddLogo(root, {0, 200});
+  root->Add<LoadingScreenScript>()->lbl_Loading = AddLabel(root, "Loading", {0, -240}, {900, 120}, kTitleText);
+  return root;
 }
 
 }  // namespace quillory

@@ -27,5 +27,7 @@ Ref<Label> AddScreenTitle(const Node& screen);
 Node AddBackButton(const Node& screen);
 // A grid that fills the content of a scroll view.
 Ref<Grid> AddScrollingGrid(const Ref<ScrollView>& view, int columns, Vec2 cell_size, Vec2 spacing = {});
+// A hidden screen with the logo and an animated "loading".
+Node BuildLoadingScreen(const Node& scene);
 
 }  // namespace quillory

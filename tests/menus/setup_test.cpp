@@ -29,7 +29,7 @@ TEST_F(Setups, ComputersSitOppositeFirstAndEveryVisitStartsAfresh) {
       {Blue, "BGRY"}, {Red, "RYBG"}, {Green, "GBRY"}, {Yellow, "YRBG"}};
   for (const auto& [color, seats] : seatings) {
     for (int computers = 1; computers <= 3; ++computers) {
-      sim::StartComputerGame(device, BoardGame::Ludo, color, computers);
+      sim::StartComputerGame(device, GameKind::Ludo, color, computers);
       EXPECT_EQ(Seats(), seats.substr(0, computers + 1));
       EXPECT_EQ(settings().PlayerNameInAiMode, InfoOf(color).key);
       EXPECT_EQ(settings().iAiCounrt, computers);
@@ -43,10 +43,10 @@ TEST_F(Setups, ComputersSitOppositeFirstAndEveryVisitStartsAfresh) {
 }
 
 TEST_F(Setups, EachGameOfSnakesIsOnTheNextBoard) {
-  sim::StartComputerGame(device, BoardGame::Snakes, Blue, 1);
+  sim::StartComputerGame(device, GameKind::Snakes, Blue, 1);
   EXPECT_EQ(std::pair(settings().iTypeOFSLIndex, settings().iTextureBgindex), std::pair(1, 1));
   ReturnToMenu();
-  sim::StartLocalGame(device, BoardGame::Snakes, 3, 2);
+  sim::StartLocalGame(device, GameKind::Snakes, 3, 2);
   EXPECT_EQ(std::pair(settings().iTypeOFSLIndex, settings().iTextureBgindex), std::pair(2, 0));
   EXPECT_EQ(Seats(), "RGB");
   EXPECT_FALSE(settings().IsAiMode);
@@ -95,7 +95,7 @@ TEST_F(Setups, TheKeyboardTakesNamesOfThreeToTwelveCharacters) {
 }
 
 TEST_F(Setups, PipquestIsAGameOfTwoWhateverWasPlayedBefore) {
-  sim::StartComputerGame(device, BoardGame::Ludo, Red, 3);
+  sim::StartComputerGame(device, GameKind::Ludo, Red, 3);
   ReturnToMenu();
   sim::StartPipquest(device, sim::PipquestStyle::SuperFast, true);
   EXPECT_EQ(Seats(), "BG");

@@ -2,11 +2,58 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "sim/bench.h"
 #include "sim/load.h"
+#include "sim/play.h"
 #include "sim/screens.h"
 
 namespace quillory::sim {
 namespace {
+
+// Runs `count` seeds from `first` on; a failure names its seed.
+void ForEachSeed(std::uint64_t first, int count, const std::function<void(std::uint64_t)>& run) {
+  for (std::uint64_t seed = first; seed < first + count; ++seed) {
+    try {
+      run(seed);
+    } catch (const std::exception& error) {
+      throw Failure("seed " + std::to_string(seed) + ": " + error.what());
+    }
+  }
+}
+
+void AddPlay(CLI::App& program) {
+  const auto options = std::make_shared<PlayOptions>();
+  const auto games = std::make_shared<int>(1);
+  CLI::App& command = *program.add_subcommand("play", "Plays whole games, from the splash screen to the result");
+  command.add_option("GAME", options->game)
+      ->required()
+      ->check(CLI::IsMember({"ludo", "pipquest", "snakes", "indian", "online"}));
+  const CLI::Option* seats = command.add_option("--seats", options->seats, "Players in all")->check(CLI::Range(2, 4));
+  command.add_option("--computers", options->computers, "0, or all but one")->check(CLI::Range(0, 3));
+  command.add_option("--style", options->style, "Of Pipquest")
+      ->check(CLI::IsMember({"classic", "fastforward", "superfast"}));
+  command.add_option("--seed", options->seed, "Of the first game");
+  command.add_option("--games", *games, "How many, with rising seeds")->check(CLI::PositiveNumber);
+  command.add_flag("--trace", options->trace, "Print every throw");
+  command.add_option("--room", options->room, "Online: the kind of room")->check(CLI::IsMember({"random", "friend"}));
+  command.add_option("--delay", options->delayMs, "Online: the most milliseconds that a message takes")
+      ->check(CLI::NonNegativeNumber);
+  command.add_flag("--chaos", options->chaos, "Online: stalls, absences, time-outs, emoji and leaving");
+  command.callback([options, games, seats] {
+    if (seats->count() == 0 && options->computers > 0) options->seats = options->computers + 1;
+    CheckOptions(*options);
+    ForEachSeed(options->seed, *games, [&](std::uint64_t seed) {
+      options->seed = seed;
+      PlayGame(*options, std::cout);
+    });
+  });
+}
+
+void AddBench(CLI::App& program) {
+  program.add_subcommand("bench", "Measures the frames of a four-seat game")->callback([] {
+    std::cout << RunBench() << '\n';
+  });
+}
 
 void AddLoad(CLI::App& program) {
   const auto options = std::make_shared<LoadOptions>();
@@ -34,6 +81,8 @@ void AddScreens(CLI::App& program) {
 int main(int argc, char** argv) {
   CLI::App program("Runs Quillory's real scenes without a window, on virtual time.", "quillory-sim");
   program.require_subcommand(1);
+  quillory::sim::AddPlay(program);
+  quillory::sim::AddBench(program);
   quillory::sim::AddLoad(program);
   quillory::sim::AddScreens(program);
   try {

@@ -7,9 +7,9 @@ void AwaitScene(Device& device, const std::string& scene) {
   device.RunUntil([&] { return device.SceneName() == scene; }, "scene " + scene);
 }
 
-void PressPlay(Device& device, BoardGame game) {
-  device.Tap(game == BoardGame::Ludo ? "LudoButton" : "SnakesButton");
-  AwaitScene(device, game == BoardGame::Ludo ? Constants::kLudoScene : Constants::kSnakesScene);
+void PressPlay(Device& device, GameKind game) {
+  device.Tap(game == GameKind::Ludo ? "LudoButton" : "SnakesButton");
+  AwaitScene(device, game == GameKind::Ludo ? Constants::kLudoScene : Constants::kSnakesScene);
 }
 
 void ConfirmLanguage(Device& device, const std::string& language) {
@@ -61,7 +61,7 @@ void ReachMainMenu(Device& device, const std::string& playerName, const std::str
   }
 }
 
-void StartComputerGame(Device& device, BoardGame game, SeatColor color, int computers) {
+void StartComputerGame(Device& device, GameKind game, SeatColor color, int computers) {
   DismissPipquest(device);
   device.Tap("Home/ComputerButton");
   device.Tap(std::string("ComputerSetup/") + InfoOf(color).key);
@@ -69,7 +69,7 @@ void StartComputerGame(Device& device, BoardGame game, SeatColor color, int comp
   PressPlay(device, game);
 }
 
-void StartLocalGame(Device& device, BoardGame game, int seats, int variant) {
+void StartLocalGame(Device& device, GameKind game, int seats, int variant) {
   constexpr SeatColor kLeftOut[] = {SeatColor::Blue, SeatColor::Red, SeatColor::Yellow, SeatColor::Green};
   const unsigned turn = static_cast<unsigned>(variant);
   DismissPipquest(device);

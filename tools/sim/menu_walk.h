@@ -9,7 +9,7 @@
 
 namespace quillory::sim {
 
-enum class BoardGame { Ludo, Snakes };
+enum class GameKind { Ludo, Snakes };
 using quillory::PipquestStyle;
 
 // From the splash screen of a fresh or restarted install to the bare main menu. `playerName` is typed if a name is
@@ -17,10 +17,10 @@ using quillory::PipquestStyle;
 void ReachMainMenu(Device& device, const std::string& playerName = "Maya", const std::string& language = "");
 
 // These go from the main menu, and return in the frame in which the game's scene has opened.
-void StartComputerGame(Device& device, BoardGame game, SeatColor color, int computers);
+void StartComputerGame(Device& device, GameKind game, SeatColor color, int computers);
 // Two seats are red and yellow for an even `variant`, else green and blue. Three seats leave out blue, red, yellow or
 // green as `variant` counts on.
-void StartLocalGame(Device& device, BoardGame game, int seats, int variant = 0);
+void StartLocalGame(Device& device, GameKind game, int seats, int variant = 0);
 void StartPipquest(Device& device, PipquestStyle style, bool againstComputer);
 
 // Closes the Pipquest screen if it has opened by itself, as it also does on a new player's first return from a game.

@@ -34,6 +34,8 @@ std::string Gallery::Summary() const {
 void TourEverything(Gallery& gallery) {
   TourMenus(gallery);
   TourAdverts(gallery);
+  TourLudo(gallery);
+  TourOnline(gallery);
 }
 
 }  // namespace quillory::sim

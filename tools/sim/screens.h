@@ -42,6 +42,8 @@ class Gallery {
 // Each tour works devices of its own.
 void TourMenus(Gallery& gallery);
 void TourAdverts(Gallery& gallery);
+void TourLudo(Gallery& gallery);
+void TourOnline(Gallery& gallery);
 
 void TourEverything(Gallery& gallery);
 

@@ -1,0 +1,84 @@
+#include "ludo/gotu_script.h"
+
+#include "base/settings.h"
+#include "ludo/player_script.h"
+
+namespace quillory {
+namespace {
+
+constexpr float kStepSeconds = 0.17f;
+constexpr float kOnlineCapturePause = 0.5f;
+
+int OpeningNumber() { return Settings::get().IsPipquestMode && Settings::get().IsOneToOpen ? 1 : 6; }
+
+}  // namespace
+
+PlayerScript& GotuScript::seat() const { return *m_MyParent.As<PlayerScript>(); }
+
+std::string GotuScript::GlowWord() const { return InfoOf(m_MyParent->ShownColor()).word; }
+
+bool GotuScript::IsCanBeMove(int moveBy) const {
+  if (isReadyToStart) return moveBy == OpeningNumber();
+  return isOnWay && moveBy > 0 && iPos + moveBy <= PathLength();
+}
+
+void GotuScript::PlayRingAnim(int moveBy) {
+  Token::PlayRingAnim(moveBy);
+  if (!seat().isTimeOutAutoPlay) return;
+  ringSprite->Hide();
+  boxCollider->enabled = false;
+}
+
+Routine GotuScript::CallGotuOnTap(float delay, bool autoPlay) {
+  isAutoPlay = autoPlay;
+  return Token::CallGotuOnTap(delay);
+}
+
+void GotuScript::GotuOnTap() {
+  const bool is_sent = Settings::isOnLineMode() && !std::exchange(isAutoPlay, false);
+  if (!is_sent) return Token::GotuOnTap();
+  if (!isTouchEnable) return;
+  AcceptOffer();
+  seat().SendTokenTap(gotuName);  // The token walks once the room has the call.
+}
+
+void GotuScript::CallbackGotuOnTap() {
+  AcceptOffer();
+  MakeOfferedMove();
+}
+
+void GotuScript::MakeOfferedMove() {
+  const int steps = isReadyToStart ? 1 : iMoveBy;
+  LeaveYard();
+  StartRoutine(GotuMoveBy(steps));
+}
+
+void GotuScript::PlaceAhead(int steps) {
+  is_being_placed_ = true;
+  LeaveYard();
+  StartRoutine(GotuMoveBy(steps));
+}
+
+Routine GotuScript::GotuMoveBy(int iMaxMove) {
+  const Ref<BoardTile> origin = CurrentTile();
+  const float step_seconds = iMaxMove <= 6 ? kStepSeconds : 0;
+  co_await NextFrame();
+  for (int step = 0; step < iMaxMove; ++step) {
+    BeginStep(step_seconds);
+    co_await Seconds(step_seconds);
+    EndStep();
+  }
+  Land(origin);
+  if (!std::exchange(is_being_placed_, false)) ResolveLanding();
+}
+
+// A safe cell shelters everyone; anywhere else, every rival on the cell goes home.
+void GotuScript::ResolveLanding() {
+  if (iPos >= PathLength()) return Finish();
+  const std::vector<Ref<Token>> rivals = IsNotSafe() ? RivalsOn(*CurrentTile()) : std::vector<Ref<Token>>();
+  float delay = 0;
+  for (const Ref<Token>& rival : rivals) Capture(*rival, delay += Settings::isOnLineMode() ? kOnlineCapturePause : 0);
+  if (rivals.empty()) _CallBack(false, false);
+}
+
+}  // namespace quillory

@@ -1,0 +1,41 @@
+// Online matches: one device a seat and a room server, over the in-memory transport.
+#pragma once
+
+#include <iosfwd>
+#include <list>
+
+#include "sim/online_player.h"
+#include "sim/party.h"
+#include "sim/play.h"
+
+namespace quillory::sim {
+
+class OnlineMatch {
+ public:
+  // Brings every device through the menus into one room. The first to join tells `out` what it sees, if that is set.
+  OnlineMatch(const PlayOptions& options, std::ostream* out = nullptr, const std::string& language = "");
+
+  // In the order of joining.
+  OnlinePlayer& player(int index) { return *std::next(players_.begin(), index); }
+  Party& party() { return party_; }
+
+  // The players bet, tap Go and play. Throws Failure when a device stalls, or when the real seconds run out.
+  void RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 3 * 3600);
+  void Run(double seconds);
+  void RunToStart();
+  // Until each player has left or sees the result.
+  void RunToEnd();
+  // The closing line. Throws Failure when the devices that stayed disagree.
+  Json Summary();
+
+ private:
+  void Enter(Device& device, const std::string& room_code);
+
+  PlayOptions options_;
+  Party party_;
+  std::list<OnlinePlayer> players_;
+};
+
+void PlayOnlineMatch(const PlayOptions& options, std::ostream& out);
+
+}  // namespace quillory::sim
