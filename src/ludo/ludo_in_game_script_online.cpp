@@ -98,6 +98,8 @@ void LudoInGameScript::InfoButtonOnTap() {
 }
 
 void LudoInGameScript::ShowOnlineResult() {
+  m_PauseButton->Hide();
+  m_InfoButton->Hide();
   m_MeddelContainer->SetTopOffset(kTopOffsetOverResult);
   m_MeddelContainer->node()->SetScale(kScaleOverResult);
   onlinePodiumScreen->Show();

@@ -70,7 +70,7 @@ Ref<PauseScreenScript> BuildPauseScreen(const Node& parent) {
   PinToTop(pause->lbl_RemovePlayers->node(), 277);
   PinToTop(pause->lbl_Msg->node(), 327);
 
-  pause->table = AddRowTable(dialog.panel, -16);
+  pause->table = AddRowTable(dialog.panel, -12);
   for (int index = 0; index < kMostPlayers; ++index) {
     const Ref<PodiumRow> row = AddRow(*pause->table, index, -325, 520);
     row->m_RemoveButton = AddIconButton(row->node(), "RemoveButton", Tone::Red, "Icon_Minus", {325, 3}, 70).root;
@@ -78,8 +78,8 @@ Ref<PauseScreenScript> BuildPauseScreen(const Node& parent) {
     pause->arrRows.push_back(row);
   }
 
-  const Button resume = AddFooterButton(dialog.panel, "ResumeButton", Tone::Green, "Icon_Play", 0, 600, 256);
-  const Button menu = AddFooterButton(dialog.panel, "MainMenuButton", Tone::Blue, "Icon_Home", 0, 600, 114);
+  const Button resume = AddFooterButton(dialog.panel, "ResumeButton", Tone::Green, "Icon_Play", 0, 600, 246);
+  const Button menu = AddFooterButton(dialog.panel, "MainMenuButton", Tone::Blue, "Icon_Home", 0, 600, 112);
   pause->m_ResumeButton = resume.root;
   pause->lbl_Resume = resume.label;
   pause->m_MainMenuButton = menu.root;

@@ -35,8 +35,9 @@ Seat::Place AddYard(const Node& board, SeatColor color) {
     place.arrGotuPos.push_back(yard->AddChild("Slot", corner * kSlotDistance));
   }
   place.m_Crown = AddCrown(yard, {}, 1.15f);
-  const TextStyle style = kLightText.Sized(40).Colored(color == SeatColor::Yellow ? kInk : kWhite).Cuttable();
-  place.lbl_Name = AddLabel(yard, "YardName", {0, yard->position().y > 0 ? 163.f : -163.f}, {270, 56}, style);
+  const TextStyle style = kLightText.Sized(36).Cuttable();
+  place.lbl_Name = AddLabel(yard, "YardName", {0, yard->position().y > 0 ? 163.f : -163.f}, {200, 50}, style);
+  AddPanel(place.lbl_Name->node(), "Tag", Surface::Glass, {}, {236, 52}, 26)->node()->SetDepth(kGlowDepth - 1);
   place.lbl_Name->Hide();
   return place;
 }
@@ -44,7 +45,7 @@ Seat::Place AddYard(const Node& board, SeatColor color) {
 // It is part of the picture, so online it turns with the colours.
 Node AddYardLight(const Node& picture, SeatColor color) {
   const Node light =
-      AddPanel(picture, "YardLight", Surface::Outline, YardPosition(color), Vec2{1, 1} * (kYardSide - 24), 26)->node();
+      AddPanel(picture, "YardLight", Surface::Outline, YardPosition(color), Vec2{1, 1} * (kYardSide - 22), 34)->node();
   light->Hide();
   return light;
 }
@@ -57,11 +58,11 @@ void AddTimer(PlayerScript& seat, const SeatPanel& panel) {
   seat.m_WaitnigTimer->SetColor(kPurple);
   AddSprite(seat.m_WaitnigTimer, "Icon_Clock", {}, {44, 44});
 
-  const Node banner = root->AddChild("TimeOutBanner", {0, root->position().y > 0 ? 132.f : -132.f});
+  const Node banner = root->AddChild("TimeOutBanner", {95 * panel.inwards, root->position().y > 0 ? 132.f : -132.f});
   banner->SetDepth(kEmojiDepth);
-  seat.m_TimeOutBg = AddPanel(banner, "Pill", Surface::White, {}, {270, 68}, 34)->node();
+  seat.m_TimeOutBg = AddPanel(banner, "Pill", Surface::White, {}, {250, 68}, 34)->node();
   seat.m_TimeOutBg->SetColor(InfoOf(SeatColor::Red).paint);
-  AddLabel(seat.m_TimeOutBg, "Text", {}, {236, 58}, kLightText.Sized(38), ScriptLocalization::Get("Time out"));
+  AddLabel(seat.m_TimeOutBg, "Text", {}, {220, 58}, kLightText.Sized(38), ScriptLocalization::Get("Time out"));
 
   seat.m_Life_Container = root->AddChild("Lives", panel.name->node()->position() + Vec2{0, -55});
   for (int life = 0; life < kLives; ++life) {
@@ -71,8 +72,8 @@ void AddTimer(PlayerScript& seat, const SeatPanel& panel) {
 
 void AddEmoji(PlayerScript& seat, const SeatPanel& panel, const Ref<EmojiScreenScript>& picker) {
   const float outwards = seat.node()->position().y > 0 ? 1 : -1;
-  const Button button =
-      AddIconButton(seat.node(), "EmojiButton", Tone::Slate, "Emoji_happy", {190 * panel.inwards, 160 * outwards}, 104);
+  const Button button = AddIconButton(seat.node(), "EmojiButton", Tone::Slate, "Emoji_happy",
+                                      {-168 * panel.inwards, 162 * outwards}, 104);
   button.icon->node()->SetSize({76, 76});
   seat.m_EmojiButton = button.root;
   seat.m_EmojiiCon = button.icon;
@@ -94,7 +95,7 @@ void AddOnlineParts(PlayerScript& seat, const SeatPanel& panel, const Ref<EmojiS
                                kLightText.Sized(26).Colored(kGold), ScriptLocalization::Get("You"))
                           ->node();
   seat.m_LowWifiContainer =
-      BuildConnectionDot(root, {-190 * panel.inwards, root->position().y > 0 ? 132.f : -132.f})->node();
+      BuildConnectionDot(root, {-72 * panel.inwards, root->position().y > 0 ? 124.f : -124.f})->node();
   AddTimer(seat, panel);
   AddEmoji(seat, panel, picker);
 

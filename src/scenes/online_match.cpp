@@ -18,13 +18,13 @@ Ref<ShowInfoScreen> BuildInfoPanel(const Node& parent, Ref<SoundManager> sounds)
   const Node rail = root->AddChild("Rail");
   rail->SetScale(kRailScale);
   script->MovingPanel = rail->AddChild("MovingPanel", ShowInfoScreen::kAway);
-  const Node card = AddPanel(script->MovingPanel, "Card", Surface::Paper, {0, 12 / kRailScale}, {740, 210})->node();
+  const Node card = AddPanel(script->MovingPanel, "Card", Surface::Paper, {0, 42 / kRailScale}, {740, 168})->node();
   card->SetScale(1 / kRailScale);
   card->Add<TapArea>();
 
   AddSprite(card, "Trophy", {-290, 6}, {120, 120});
-  script->lbl_EntryAmount = AddLabel(card, "EntryAmount", {15, 60}, {470, 60}, kInkText.Colored(kPurple));
-  script->lbl_WinnerPosRewards = AddLabel(card, "Rewards", {15, -26}, {470, 108}, kBodyText.Sized(38));
+  script->lbl_EntryAmount = AddLabel(card, "EntryAmount", {15, 52}, {470, 48}, kInkText.Sized(40).Colored(kPurple));
+  script->lbl_WinnerPosRewards = AddLabel(card, "Rewards", {15, -17}, {470, 88}, kBodyText.Sized(34));
   script->m_ReturnButton = AddIconButton(card, "ReturnButton", Tone::Purple, "Icon_Close", {305, 6}, 84).root;
   return script;
 }

@@ -73,7 +73,8 @@ void AddPlate(const Node& parent, SeatColor color, const std::string& dot, Vec2 
 }
 
 Ref<Sprite> AddStyleBadge(const Node& board, Vec2 yard) {
-  Ref<Sprite> badge = AddSprite(board, "Classic_Mode", yard, {236, 236});
+  Ref<Sprite> badge = AddSprite(board, "Classic_Mode", yard, {210, 210});
+  AddPanel(badge->node(), "Card", Surface::White, {}, {244, 244})->node()->SetDepth(kGlowDepth - 1);
   badge->node()->SetDepth(kGlowDepth);
   badge->Hide();
   return badge;
@@ -87,9 +88,9 @@ void BuildPipquestParts(const Node& scene, LudoInGameScript& game, Vec2 red_yard
   game.pipquestPlates = middle->AddChild("Plates");
   game.pipquestPlates->Hide();
   const auto seat_of = [&](SeatColor color) { return game.arrPlayers[static_cast<int>(color)]; };
-  AddPlate(game.pipquestPlates, SeatColor::Blue, "Dot_Purple", {-205, -584},
+  AddPlate(game.pipquestPlates, SeatColor::Blue, "Dot_Purple", {0, -584},
            {seat_of(SeatColor::Blue), game.arrAiPlayers[0]});
-  AddPlate(game.pipquestPlates, SeatColor::Green, "Dot_Green", {205, 572},
+  AddPlate(game.pipquestPlates, SeatColor::Green, "Dot_Green", {0, 572},
            {seat_of(SeatColor::Green), game.arrAiPlayers[1]});
   game.spritePlayMode_red = AddStyleBadge(game.MaxLudoBoardArea, red_yard);
   game.spritePlayMode_Yellow = AddStyleBadge(game.MaxLudoBoardArea, yellow_yard);

@@ -4,7 +4,7 @@ namespace quillory {
 namespace {
 
 using enum SeatColor;
-using sim::BoardGame;
+using sim::GameKind;
 using testing::ElementsAre;
 
 class Setups : public MainMenuFixture {

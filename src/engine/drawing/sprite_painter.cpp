@@ -66,21 +66,27 @@ void ClipToWedge(cairo_t* cr, Vec2 size, int percent) {
   cairo_clip(cr);
 }
 
-// Calls `draw` with a context that is turned and clipped as the shape asks, and the size to fill.
+Bitmap TurnedAnticlockwise(const Bitmap& upright) {
+  Bitmap turned{upright.height, upright.width};
+  turned.pixels.reserve(upright.pixels.size());
+  for (int column = upright.width - 1; column >= 0; --column) {
+    for (int row = 0; row < upright.height; ++row)
+      turned.pixels.push_back(upright.pixels[row * upright.width + column]);
+  }
+  return turned;
+}
+
+// Calls `draw` with a context and the size to fill, and clips and turns the result as the shape asks.
 template <class Draw>
 Bitmap PaintShape(const SpriteShape& shape, Draw draw) {
   const Vec2 size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
-  const bool sideways = shape.quarterTurns % 2 == 1;
-  const Raster raster(sideways ? shape.height : shape.width, sideways ? shape.width : shape.height);
-  cairo_t* cr = raster.context();
-  if (shape.quarterTurns != 0) {
-    cairo_translate(cr, (sideways ? size.y : size.x) / 2, (sideways ? size.x : size.y) / 2);
-    cairo_rotate(cr, -kQuarterTurn * shape.quarterTurns);
-    cairo_translate(cr, -size.x / 2, -size.y / 2);
-  }
-  if (shape.fillPercent < 100) ClipToWedge(cr, size, shape.fillPercent);
-  draw(cr, size);
-  return raster.ToBitmap();
+  const Raster raster(shape.width, shape.height);
+  if (shape.fillPercent < 100) ClipToWedge(raster.context(), size, shape.fillPercent);
+  draw(raster.context(), size);
+  // Turned as pixels: librsvg leaves shapes out when its own canvas is turned.
+  Bitmap bitmap = raster.ToBitmap();
+  for (int turn = 0; turn < shape.quarterTurns; ++turn) bitmap = TurnedAnticlockwise(bitmap);
+  return bitmap;
 }
 
 }  // namespace
