@@ -1,0 +1,199 @@
+// Online matches in which the test, not the simulator's person, decides who acts when.
+#include <gmock/gmock.h>
+
+#include "base/player_profile.h"
+#include "base/settings.h"
+#include "ludo/table.h"
+#include "online/network.h"
+#include "sim/online_match.h"
+
+namespace quillory {
+namespace {
+
+using namespace std::chrono_literals;
+using enum SeatColor;
+using Phase = Seat::Phase;
+
+class Match {
+ public:
+  explicit Match(int seats, std::string room = "random")
+      : match_({.game = "online", .seats = seats, .room = room}), seats_(seats) {
+    match_.RunToStart();
+    for (int index = 0; index < seats; ++index) match_.player(index).isAtDevice = false;
+    match_.RunUntil([&] { return device(0).CanTap(own(0).m_Button); }, "the first turn");
+  }
+
+  sim::OnlineMatch* operator->() { return &match_; }
+  sim::Device& device(int index) { return match_.player(index).device(); }
+  LudoInGameScript& game(int index) {
+    device(index).app().MakeCurrent();
+    return *match_.player(index).game();
+  }
+  PlayerScript& own(int index) { return *game(index).arrPlayers.front().As<PlayerScript>(); }
+  HeroScript& hero(int index) { return *own(index).node()->GetInChildren<HeroScript>(); }
+  int Coins(int index) {
+    device(index).app().MakeCurrent();
+    return PlayerProfile::Coins();
+  }
+
+  // Takes the same moment on every device, and not long enough to use up a turn.
+  void PlaceEverywhere(SeatColor color, const std::vector<int>& steps) {
+    for (int index = 0; index < seats_; ++index) PlaceTokens(*SeatShownAs(game(index), color), steps);
+  }
+  void Throw(int index, int number) {
+    match_.RunUntil([&] { return device(index).CanTap(own(index).m_Button); }, "the turn");
+    RigThrow(device(index), own(index), number);
+    device(index).Tap(own(index).m_Button);
+  }
+  void Leave(int index) {
+    device(index).Press(Key::Back);
+    device(index).Tap("MainMenuButton");
+  }
+  // Blue has one step to go, and takes it.
+  void LetBlueFinish() {
+    PlaceEverywhere(Blue, {56});
+    for (int index = 0; index < seats_; ++index) SeatShownAs(game(index), Blue)->iFinishGotuCount = 3;
+    match_.Run(1.1);
+    Throw(0, 1);
+    match_.RunUntil([&] { return own(0).bIsFullFinish; }, "the finish");
+  }
+
+ private:
+  sim::OnlineMatch match_;
+  int seats_;
+};
+
+TEST(OnlineSeating, GoesByJoinOrderWithTheOwnSeatAtTheBottomLeft) {
+  const std::vector<SeatColor> cases[] = {{Blue, Green}, {Blue, Red, Green}, {Blue, Red, Green, Yellow}};
+  for (const std::vector<SeatColor>& colors : cases) {
+    Match match(static_cast<int>(colors.size()));
+    for (int index = 0; index < std::ssize(colors); ++index) {
+      const LudoInGameScript& game = match.game(index);
+      EXPECT_TRUE(match.own(index).isMine);
+      EXPECT_EQ(match.own(index).ShownColor(), colors[index]);
+      EXPECT_EQ(game.m_LudoBoardArea->rotation(), 90 * static_cast<int>(colors[index]));
+      EXPECT_EQ(game.SelectedPlayer->ShownColor(), Blue);
+      for (const Ref<Seat>& seat : game.Players)
+        EXPECT_EQ(seat->ShownColor(), SeatColorAfter(seat->color, static_cast<int>(colors[index])));
+    }
+  }
+}
+
+// Blue lands on red's token as red leaves. Whichever the room hears of first, both who stay see the same.
+TEST(OnlineReplay, ALeaveThatCrossesALandingEndsAlikeEverywhere) {
+  for (const bool throw_is_first : {true, false}) {
+    Match match(3);
+    match.PlaceEverywhere(Blue, {15});
+    match.PlaceEverywhere(Red, {5});
+    match->Run(0.5);
+    match.device(throw_is_first ? 2 : 0).link().Stall(2s);
+    match.Throw(0, 3);
+    match->Run(0.1);
+    match.Leave(1);
+    match->Run(7);
+    for (int index : {0, 2}) {
+      EXPECT_EQ(match.game(index).Players.size(), 2u);
+      EXPECT_EQ(match.game(index).SelectedPlayer->ShownColor(), throw_is_first ? Blue : Green) << "device " << index;
+    }
+  }
+}
+
+TEST(OnlineReplay, ALateHandOverDoesNotEndItsSendersNextTurn) {
+  Match match(2);
+  match.Throw(0, 2);
+  match->Run(0.3);
+  // Blue's call is held up until green has thrown and, on green's device, blue is on turn again.
+  match.device(0).app().SetInBackground(true);
+  match.Throw(1, 2);
+  match->Run(3);
+  match.device(0).app().SetInBackground(false);
+  match.Throw(0, 4);
+  match->Run(1);
+  EXPECT_EQ(SeatShownAs(match.game(1), Blue)->iChaalNumber, 4);
+  EXPECT_EQ(match.own(0).iLife, 3) << "the time away came after the throw";
+}
+
+TEST(OnlineReplay, CallsOutOfTurnChangeNothing) {
+  Match match(2);
+  match.hero(1).SendRoll(6);
+  match.hero(1).SendTokenTap("0");
+  match.hero(1).SendHandOver(6);
+  match->Run(1);
+  EXPECT_EQ(match.own(0).phase(), Phase::AwaitingThrow);
+  match.Throw(0, 2);
+  match->Run(3);
+  EXPECT_EQ(SeatShownAs(match.game(0), Green)->phase(), Phase::AwaitingThrow);
+}
+
+TEST(OnlineTimer, ATimeOutPlaysOnceCostsOneLifeAndIgnoresALateThrow) {
+  Match match(2);
+  match.PlaceEverywhere(Blue, {2, 20});
+  match->RunUntil([&] { return match.own(0).spr_TimerBg->fill() > 0.995f; }, "the time-out");
+  match.device(0).Press(Key::Space);
+  EXPECT_EQ(match.own(0).phase(), Phase::AwaitingThrow);
+  match->RunUntil([&] { return match.own(1).phase() == Phase::AwaitingThrow; }, "the next turn");
+  for (int index : {0, 1}) {
+    const Ref<PlayerScript> blue = SeatShownAs(match.game(index), Blue);
+    EXPECT_EQ(blue->iLife, 2);
+    EXPECT_EQ(blue->arrGotu[0]->iPos + blue->arrGotu[1]->iPos - 2, 22 + blue->iChaalNumber);
+  }
+}
+
+TEST(OnlineTimer, TimeAwayCountsAndTheLastLifeSendsThePlayerOut) {
+  Match match(2);
+  match.device(0).app().SetInBackground(true);
+  match->Run(11);
+  match.device(0).app().SetInBackground(false);
+  match->Run(1);
+  EXPECT_EQ(match.own(0).iLife, 2);
+
+  match->player(1).isAtDevice = true;
+  match->RunUntil([&] { return match.device(0).IsShown("Alert"); }, "the alert");
+  EXPECT_EQ(match.device(0).TextOf("Alert/Title"), "Out of lives");
+  match->RunToEnd();
+  EXPECT_EQ(match.device(0).SceneName(), "MainMenu");
+  EXPECT_EQ(match.device(1).TextOf("OnlinePodiumScreen/Place"), "1st place!");
+}
+
+TEST(OnlinePayout, AFinishedPlayerIsPaidOnceHoweverTheyGo) {
+  for (const bool loses_connection : {false, true}) {
+    Match match(3);
+    const int before = match.Coins(0), bet = Settings::PlayerBetAmounts();
+    match.own(0).iLife = 1;
+    match.hero(0).SendTimerOver();  // The last life goes as the last token comes in.
+    match.own(0).CancelInvoke("HideTimeOutBg");
+    match.LetBlueFinish();
+    match.hero(0).SendTimerOver();
+    match->Run(4);
+    EXPECT_FALSE(match.device(0).IsShown("Alert"));
+
+    loses_connection ? match.device(0).link().Cut() : match.Leave(0);
+    match->player(1).isAtDevice = match->player(2).isAtDevice = true;
+    match->RunToEnd();
+    EXPECT_EQ(match.Coins(0), before + Payout(bet, 3, 1));
+    EXPECT_EQ(match->Summary()["order"].size(), 3u) << "a finished seat stays in the game";
+  }
+}
+
+TEST(OnlineResult, PaysBySeatAndShowsTheCreatorTheRoomsCode) {
+  Match match(2, "friend");
+  const int loser_had = match.Coins(1), winner_had = match.Coins(0), prize = Payout(Settings::PlayerBetAmounts(), 2, 1);
+  const std::string code = Network::get().Room().name;
+  Settings::get().arrOfPlayerName = {"Ann", "Bob", "Cat"};  // Left over from a local game.
+  match.device(0).Tap("PauseButton");
+  EXPECT_FALSE(match.device(0).IsShown("PauseScreen/Row1"));
+  match.device(0).Tap("ResumeButton");
+
+  match.LetBlueFinish();
+  match->RunToEnd();
+  EXPECT_EQ(match.device(0).TextOf("Winnings"), "You won " + std::to_string(prize) + " coins.");
+  EXPECT_EQ(match.device(0).TextOf("OnlinePodiumScreen/RoomCode"), "Room code: " + code);
+  match->Run(1);
+  match.device(0).link().Cut();
+  match->Run(15);
+  EXPECT_EQ(match.Coins(0), winner_had + prize);
+  EXPECT_EQ(match.Coins(1), loser_had);
+}
+
+}  // namespace
+}  // namespace quillory
