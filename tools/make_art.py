@@ -7,7 +7,7 @@ Needs only Python 3. The results are committed, so building and playing do not n
 import json
 from pathlib import Path
 
-from art import avatars, board, dice, effects, emoji, icons, menus, pieces, pipquest, theme
+from art import avatars, board, dice, effects, emoji, icons, indian, menus, pieces, pipquest, theme
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
@@ -19,6 +19,7 @@ GROUPS = {
     "effects": effects,
     "emoji": emoji,
     "icons": icons,
+    "indian": indian,
     "menus": menus,
     "pieces": pieces,
     "pipquest": pipquest,

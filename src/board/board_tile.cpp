@@ -26,14 +26,15 @@ float Centred(int index, int count) { return index - (count - 1) / 2.f; }
 
 }  // namespace
 
-StackPlace PlaceInStack(int count, int index) {
+StackPlace PlaceInStack(int count, int index, Vec2 crowd_spread) {
   if (count <= std::ssize(kRows)) {
     const Row& row = kRows[count - 1];
     return {row.scale, {row.pitch * Centred(index, count), 0}};
   }
   const int rank = index / kCrowdColumns, ranks = (count + kCrowdColumns - 1) / kCrowdColumns;
   const int in_rank = std::min(kCrowdColumns, count - rank * kCrowdColumns);
-  return {kCrowdScale, kCrowdPitch * Vec2{Centred(index % kCrowdColumns, in_rank), Centred(rank, ranks)}};
+  return {kCrowdScale,
+          kCrowdPitch * crowd_spread * Vec2{Centred(index % kCrowdColumns, in_rank), Centred(rank, ranks)}};
 }
 
 void BoardTile::SetValues(int inxed, int w) {
@@ -54,7 +55,7 @@ std::vector<Ref<Token>> BoardTile::GetListOfGotus() const {
 void BoardTile::AdjestTheSize(const std::vector<Ref<Token>>& tokens) const {
   const int count = static_cast<int>(tokens.size());
   for (int index = 0; index < count; ++index) {
-    const StackPlace place = PlaceInStack(count, index);
+    const StackPlace place = PlaceInStack(count, index, crowdSpread);
     TweenScale(tokens[index]->node(), place.scale, kRestackSeconds);
     tokens[index]->node()->SetPosition(place.offset);
     tokens[index]->SetDepths(iDepth, iDepth + index + 2);

@@ -15,13 +15,14 @@ struct StackPlace {
   Vec2 offset;
 };
 // Where token `index` (from 0) of `count` on one cell stands.
-StackPlace PlaceInStack(int count, int index);
+StackPlace PlaceInStack(int count, int index, Vec2 crowd_spread = {1, 1});
 
 class BoardTile : public Component {
  public:
   Node tr_ParentOfGotus;  // The parent of every token that stands here.
   Ref<Sprite> sprite;     // The background.
   Ref<Sprite> m_Glow;
+  Vec2 crowdSpread{1, 1};  // Widens the ranks of eight or more tokens, where a cell has the room.
 
   bool isSafeTile = false;
   bool isStarTile = false;

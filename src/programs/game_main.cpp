@@ -8,6 +8,7 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "indian/indian_set_up.h"
 #include "net/server_process.h"
 #include "online/network.h"
 #include "platform/config.h"
@@ -27,6 +28,7 @@ struct Options {
   std::string scene = Constants::kSplashScene;
   std::string link;
   std::optional<std::string> server;
+  bool against_computer = false;
   bool software_renderer = false;
   bool verbose = false;
 };
@@ -40,6 +42,8 @@ void DescribeOptions(CLI::App& command, Options& options) {
   command.add_option("--scene", options.scene, "The scene to open first")
       ->check(CLI::IsMember({Constants::kSplashScene, Constants::kMainMenuScene, Constants::kLudoScene,
                              Constants::kSnakesScene, Constants::kIndianScene}));
+  command.add_flag("--against-computer", options.against_computer,
+                   "With --scene IndianLudoInGame: play the computer instead of three friends");
   command.add_option("--server", options.server, "The room server for online games; on loopback, started when needed")
       ->type_name("HOST:PORT");
   command.add_flag("--software", options.software_renderer, "Draw without the graphics card");
@@ -58,6 +62,9 @@ net::Endpoint ServerOf(const Options& options, const Config& config) {
 }
 
 void Play(const Options& options) {
+  const bool is_indian = options.scene == Constants::kIndianScene;
+  if (options.against_computer && !is_indian)
+    throw std::runtime_error("--against-computer goes with --scene IndianLudoInGame");
   const std::filesystem::path data_folder = std::filesystem::absolute(options.data_folder);
   const std::shared_ptr<Assets> assets = OpenInstalledAssets();
   const auto config = std::make_shared<Config>(assets->root(), data_folder);
@@ -76,6 +83,7 @@ void Play(const Options& options) {
   if (const std::shared_ptr<AudioOutput> audio = OpenAudioDevice()) app.Provide(audio);
 
   InstallGame(app);
+  if (is_indian) SetUpIndianLudo(options.against_computer ? 2 : 4, options.against_computer);
   app.LoadScene(options.scene);
   window.Run(app);
 }

@@ -110,7 +110,8 @@ SeatPanel BuildSeatPanel(Seat& seat) {
   return panel;
 }
 
-void BuildComputerBoard(const Node& middle, BoardGame& game, const std::function<Ref<Seat>(const Node&)>& add_seat) {
+void BuildComputerBoard(const Node& middle, BoardGame& game, const std::function<Ref<Seat>(const Node&)>& add_seat,
+                        int computers) {
   constexpr float kHalf = 138;  // From the middle to each side's middle, as the turn marker slides.
   const Node board = game.m_AI_Board = middle->AddChild("ComputerBoard", {0, -760});
   board->SetScale(1.5f);
@@ -119,17 +120,23 @@ void BuildComputerBoard(const Node& middle, BoardGame& game, const std::function
   marker->SetColor(kGold);
 
   const auto captions = board->Add<AIBoardScript>();
-  for (const float side : {-1.f, 1.f}) {
+  for (int index = 0; index <= computers; ++index) {
+    const float side = index == 0 ? -1 : 1;
     const Ref<Seat> seat = add_seat(board->AddChild(side < 0 ? "HumanSeat" : "ComputerSeat", {kHalf * side, 7}));
     seat->ActiveUser = marker->node();
     seat->m_Gotu = AddSprite(seat->node(), "BlueHud", {62 * side, 20}, {92, 92});
+    if (side > 0 && computers > 1) {  // Their badges huddle where the one would be.
+      const Node badge = seat->m_Gotu->node();
+      badge->SetPosition(badge->position() + Vec2{0, 28}.Rotated(360.f * index / computers));
+      badge->SetScale(0.58f);
+    }
     AddDice(*seat, {-58 * side, 20}, {240, 240}, 0.78f);
     seat->m_Arrow = seat->node()->AddChild("Arrow", {-58 * side, 132});
     const Node picture = AddArrow(seat->m_Arrow, {});
     picture->SetRotation(90);
     picture->SetScale(0.7f);
-    (side < 0 ? captions->lbl_You : captions->lbl_Computer) =
-        AddLabel(seat->node(), "Caption", {0, -56}, {240, 44}, kLightText.Sized(30));
+    Ref<Label>& caption = side < 0 ? captions->lbl_You : captions->lbl_Computer;
+    if (!caption) caption = AddLabel(seat->node(), "Caption", {0, -56}, {240, 44}, kLightText.Sized(30));
     game.arrAiPlayers.push_back(seat);
   }
 }

@@ -48,6 +48,8 @@ Vec2 SeatPanelPosition(SeatColor corner);
 SeatPanel BuildSeatPanel(Seat& seat);
 
 // The layout against one computer: fills `m_AI_Board` and `arrAiPlayers`, with seats made by `add_seat`.
-void BuildComputerBoard(const Node& middle, BoardGame& game, const std::function<Ref<Seat>(const Node&)>& add_seat);
+// Several computers share the computer's half.
+void BuildComputerBoard(const Node& middle, BoardGame& game, const std::function<Ref<Seat>(const Node&)>& add_seat,
+                        int computers = 1);
 
 }  // namespace quillory

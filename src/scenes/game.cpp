@@ -4,6 +4,7 @@
 #include "engine/app.h"
 #include "scenes/ad_panels.h"
 #include "scenes/effects.h"
+#include "scenes/indian_scene.h"
 #include "scenes/ludo_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
@@ -17,6 +18,7 @@ void InstallGame(App& app) {
   DefineEffects(app);
   app.DefineScene(Constants::kSplashScene, BuildSplashScene);
   app.DefineScene(Constants::kMainMenuScene, BuildMainMenuScene);
+  app.DefineScene(Constants::kIndianScene, BuildIndianScene);
   app.DefineScene(Constants::kLudoScene, BuildLudoScene);
 }
 

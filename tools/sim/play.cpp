@@ -3,6 +3,8 @@
 #include <ostream>
 
 #include "base/settings.h"
+#include "indian/indian_set_up.h"
+#include "platform/localization.h"
 #include "sim/game_watcher.h"
 #include "sim/menu_walk.h"
 #include "sim/online_match.h"
@@ -17,18 +19,15 @@ PipquestStyle StyleNamed(const std::string& name) {
                                  : PipquestStyle::Classic;
 }
 
-// No menu leads to Indian Ludo, so its set-up is written as the command line writes it.
-std::unique_ptr<Device> OpenIndianLudo(const PlayOptions& options) {
-  const auto seat_players = [options](App&) {
-    Settings& settings = Settings::get();
-    const std::vector<std::string> keys{Constants::BluePlayer, Constants::GreenPlayer, Constants::RedPlayer,
-                                        Constants::YellowPlayer};
-    settings.arrOfPlayers.assign(keys.begin(), keys.begin() + options.seats);
-    settings.IsAiMode = options.computers > 0;
-    settings.PlayerNameInAiMode = keys.front();
+// No menu leads to Indian Ludo, so it is opened as the command line opens it.
+std::unique_ptr<Device> OpenIndianLudo(const PlayOptions& options, const std::string& language) {
+  const auto set_up = [options, language](App&) {
+    if (!language.empty() && !Service<Localization>().SetCurrentLanguage(language))
+      throw Failure("there is no language \"" + language + "\"");
+    SetUpIndianLudo(options.seats, options.computers > 0);
   };
   return std::make_unique<Device>(
-      Device::Options{.seed = options.seed, .scene = Constants::kIndianScene, .prepare = seat_players});
+      Device::Options{.seed = options.seed, .scene = Constants::kIndianScene, .prepare = set_up});
 }
 
 void PlayOn(Device& device, GameWatcher& watcher, std::uint64_t seed, const std::function<bool()>& condition) {
@@ -54,7 +53,7 @@ void CheckOptions(const PlayOptions& options) {
 }
 
 std::unique_ptr<Device> OpenGame(const PlayOptions& options, const std::string& language) {
-  if (options.game == "indian") return OpenIndianLudo(options);
+  if (options.game == "indian") return OpenIndianLudo(options, language);
   // Which board comes next depends on the games played before in this run.
   const auto vary_board = [seed = options.seed](App&) {
     for (std::uint64_t game = 0; game < seed % 6; ++game) Settings::get().AdvanceSnakesBoard();

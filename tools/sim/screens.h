@@ -43,6 +43,7 @@ class Gallery {
 void TourMenus(Gallery& gallery);
 void TourAdverts(Gallery& gallery);
 void TourLudo(Gallery& gallery);
+void TourIndian(Gallery& gallery);
 void TourOnline(Gallery& gallery);
 
 void TourEverything(Gallery& gallery);
