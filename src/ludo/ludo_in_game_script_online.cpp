@@ -98,8 +98,8 @@ void LudoInGameScript::InfoButtonOnTap() {
 }
 
 void LudoInGameScript::ShowOnlineResult() {
-  m_PauseButton->Hide();
-  m_InfoButton->Hide();
+  for (const Node& done_with : {m_PauseButton, m_InfoButton, OwnSeat()->m_EmojiButton, OwnSeat()->m_LowWifiContainer})
+    done_with->Hide();
   m_MeddelContainer->SetTopOffset(kTopOffsetOverResult);
   m_MeddelContainer->node()->SetScale(kScaleOverResult);
   onlinePodiumScreen->Show();

@@ -40,6 +40,8 @@ void PlayerScript::StopTimer() {
 bool PlayerScript::IsTimerRunning() const { return IsInvoking("UpdateTimer"); }
 
 void PlayerScript::UpdateTimer() {
+  // The first turn begins behind the loading screen, where its player cannot use the time.
+  if (LudoInGameScript::Instance()->m_LoadingScreen->IsShown()) return;
   fTimerTime = std::min(fTimerTime + kTickSeconds, fMaxTimeToChaal);
   spr_TimerBg->SetFill(fTimerTime / fMaxTimeToChaal);
   if (fTimerTime < fMaxTimeToChaal - kRoundingSlack) return;

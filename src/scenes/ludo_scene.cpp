@@ -95,7 +95,7 @@ void AddOnlineParts(PlayerScript& seat, const SeatPanel& panel, const Ref<EmojiS
                                kLightText.Sized(26).Colored(kGold), ScriptLocalization::Get("You"))
                           ->node();
   seat.m_LowWifiContainer =
-      BuildConnectionDot(root, {-72 * panel.inwards, root->position().y > 0 ? 124.f : -124.f})->node();
+      BuildConnectionDot(root, {-62 * panel.inwards, root->position().y > 0 ? 158.f : -158.f})->node();
   AddTimer(seat, panel);
   AddEmoji(seat, panel, picker);
 

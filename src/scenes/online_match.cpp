@@ -33,7 +33,8 @@ Ref<LowWifiNotificationScript> BuildConnectionDot(const Node& parent, Vec2 posit
   const Node root = parent->AddChild("ConnectionDot", position, {52, 52});
   root->Hide();
   const auto script = root->Add<LowWifiNotificationScript>();
-  AddSprite(root, "Disc", {}, root->size())->SetColor(kInk);
+  AddPanel(root, "Pill", Surface::Glass, {28, 0}, {124, 60}, 30);
+  AddSprite(root, "Icon_Wifi", {54, 0}, {44, 44})->SetColor(kLilac);
   script->spr_LowWifiNotification = AddSprite(root, "Disc", {}, {40, 40});
   script->spr_LowWifiNotification->SetColor(LowWifiNotificationScript::ColorFor(0));
   script->lbl_Count = AddLabel(root, "Count", {}, {44, 48}, kLightText.Sized(34));

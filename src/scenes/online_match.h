@@ -9,7 +9,8 @@ namespace quillory {
 
 // Hidden at first. It comes down over the top 175 units of the canvas and leaves 170 free at each side for buttons.
 Ref<ShowInfoScreen> BuildInfoPanel(const Node& parent, Ref<SoundManager> sounds);
-// 52 units across and hidden at first. It watches the connection from the moment it is shown.
+// The dot lies at `position`, with its sign to the right; hidden at first. It watches the connection from the moment it
+// is shown.
 Ref<LowWifiNotificationScript> BuildConnectionDot(const Node& parent, Vec2 position);
 // Hidden at first.
 Ref<DisconnectedScript> BuildDisconnectedNotice(const Node& parent, Ref<SoundManager> sounds);

@@ -127,6 +127,7 @@ TEST(OnlineReplay, CallsOutOfTurnChangeNothing) {
 
 TEST(OnlineTimer, ATimeOutPlaysOnceCostsOneLifeAndIgnoresALateThrow) {
   Match match(2);
+  EXPECT_LT(match.own(0).spr_TimerBg->fill(), 0.02f) << "the loading screen has cost no time";
   match.PlaceEverywhere(Blue, {2, 20});
   match->RunUntil([&] { return match.own(0).spr_TimerBg->fill() > 0.995f; }, "the time-out");
   match.device(0).Press(Key::Space);
