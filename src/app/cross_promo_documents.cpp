@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json.h"
+#include "base/util_files.h"
 
 namespace quillory::CrossPromo {
 namespace {
@@ -13,15 +14,11 @@ constexpr const char* IS_OPEN_LIST_KEY = "openList";
 constexpr const char* GOOGLE_URL_KEY = "gpsUrl";
 constexpr const char* JSON_URL_KEY = "listJsonUrl";
 
-// Copying and printing JSON recurse, so whatever lies deeper than any document needs is dropped.
-constexpr int kDeepestLevel = 16;
-
 template <class Read>
 auto ReadObject(const std::string& text, Read read) -> std::optional<decltype(read(Json()))> {
   try {
-    const Json document =
-        Json::parse(text, [](int depth, Json::parse_event_t, Json&) { return depth < kDeepestLevel; });
-    return document.is_object() ? std::optional(read(document)) : std::nullopt;
+    const JsonRecord document = Util::DeSerializeJSON(text);
+    return document ? std::optional(read(*document)) : std::nullopt;
   } catch (const Json::exception&) {
     return std::nullopt;
   }

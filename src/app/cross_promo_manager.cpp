@@ -43,12 +43,14 @@ void CrossPromoManager::OnSettings(const std::optional<SettingsDocument>& settin
 
 void CrossPromoManager::OnMainPage(const std::optional<MainPageDocument>& page) {
   if (!page) return;
+  _sIConURL = page->iconUrl;
+  _sTITLLE = page->ttl;
   _isOpenList = page->openList;
   _sGoogleURL = page->gpsUrl;
   _sJsonURL = page->listJsonUrl;
   mPromoBg->Show();
-  txtTitle->SetText(page->ttl);
-  StartRoutine(Util::LoadIcon(page->iconUrl, _isNewVersionComing, imgiCon));
+  txtTitle->SetText(_sTITLLE);
+  StartRoutine(Util::LoadIcon(_sIConURL, _isNewVersionComing, imgiCon));
 }
 
 void CrossPromoManager::OnBannerTap() {

@@ -49,6 +49,8 @@ class CrossPromoManager : public Component {
 
   std::string sURL;
   bool _isNewVersionComing = false;
+  std::string _sIConURL;
+  std::string _sTITLLE;
   bool _isOpenList = false;
   std::string _sGoogleURL;
   std::string _sJsonURL;

@@ -31,11 +31,6 @@ void Save(const std::filesystem::path& path, std::string_view bytes) {
   }
 }
 
-std::string WhyUseless(const WebTransfer& transfer) {
-  if (!transfer.error.empty()) return transfer.error;
-  return transfer.Succeeded() ? "its content is malformed" : fmt::format("status {}", transfer.status);
-}
-
 }  // namespace
 
 // The hash keeps apart addresses that end alike, such as two apps' "icon.png".
@@ -68,7 +63,8 @@ Routine LoadDataByURL(std::string urlImage, bool IsImage, bool canSave, bool IsN
       if (canSave) Save(path, transfer->body);
       co_return callBack(image, text);
     }
-    LogWarning(fmt::format("[CrossPromo] cannot use {}: {}", urlImage, WhyUseless(*transfer)));
+    LogWarning(fmt::format("[CrossPromo] cannot use {}: {}", urlImage,
+                           transfer->Succeeded() ? "its content is malformed" : transfer->Failure()));
   }
   callBack(cached_image, cached_text);
 }

@@ -33,9 +33,7 @@ std::string Decoded(std::string text) {
 
 std::map<std::string, std::string> ParseQuery(const std::string& query) {
   std::map<std::string, std::string> entries;
-  for (size_t begin = 0; begin < query.size();) {
-    const std::string part = query.substr(begin, query.find('&', begin) - begin);
-    begin += part.size() + 1;
+  for (const std::string& part : Split(query, '&')) {
     if (part.empty()) continue;
     const size_t equals = part.find('=');
     entries[UpperCase(Decoded(part.substr(0, equals)))] = equals == part.npos ? "" : Decoded(part.substr(equals + 1));

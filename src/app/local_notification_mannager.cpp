@@ -19,6 +19,7 @@ ILocalNotificationManager& Notifier() { return LocalNotificationService::Instanc
 }  // namespace
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NotificationData, text)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notifications, notifications)
 
 void LocalNotificationMannager::OnWake() {
   if (Instance()) return;
@@ -50,7 +51,7 @@ void LocalNotificationMannager::OnFocus(bool focused) {
 void LocalNotificationMannager::LoadTexts() {
   if (!jsonFile) return LogError("Ludo_Notification.json not found!");
   try {
-    notifications = Json::parse(*jsonFile).at("notifications").get<std::vector<NotificationData>>();
+    notifications = Json::parse(*jsonFile).get<Notifications>().notifications;
   } catch (const Json::exception& error) {
     LogError(std::string("Ludo_Notification.json is malformed: ") + error.what());
   }

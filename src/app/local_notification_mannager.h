@@ -13,9 +13,13 @@ struct NotificationData {
   std::string text;
 };
 
+struct Notifications {
+  std::vector<NotificationData> notifications;
+};
+
 class LocalNotificationMannager : public Component, public Published<LocalNotificationMannager> {
  public:
-  // The text of the asset: {"notifications": [{"text": "..."}, ...]}.
+  // The text of the asset, a Notifications record as JSON.
   std::optional<std::string> jsonFile;
 
  private:

@@ -1,6 +1,5 @@
 #include "base/base_model.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/text.h"
@@ -48,12 +47,9 @@ void BaseModel::Set(const std::string& key, const Json& value) {
 template <class T>
 T BaseModel::GetNumber(const std::string& key) const {
   if (!Find(key)) return 0;
-  const std::string text = GetAsString(key);
-  const std::string_view digits = Trimmed(text);
-  T number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size()) ThrowWrongKind(key, "a number that fits");
-  return number;
+  const std::optional<T> number = ParseNumber<T>(GetAsString(key));
+  if (!number) ThrowWrongKind(key, "a number that fits");
+  return *number;
 }
 
 int BaseModel::GetInt(const std::string& key) const { return GetNumber<int>(key); }

@@ -2,6 +2,7 @@
 
 #include "base/util.h"
 #include "engine/app.h"
+#include "engine/text.h"
 #include "platform/preferences.h"
 
 namespace quillory {

@@ -4,6 +4,7 @@
 
 #include "base/default_local_storage.h"
 #include "engine/app.h"
+#include "engine/text.h"
 
 namespace quillory {
 namespace {
@@ -47,12 +48,6 @@ int LocalStorage::GetOrStoreInt(const std::string& key, int initial) {
 std::string LocalStorage::GetOrStoreString(const std::string& key, const std::string& initial) {
   if (!HasKey(key)) SetString(key, initial);
   return GetStringOrDefault(key);
-}
-
-std::vector<std::string> LocalStorage::Split(const std::string& text, char separator) {
-  std::vector<std::string> parts(1);
-  for (char c : text) c == separator ? void(parts.emplace_back()) : parts.back().push_back(c);
-  return parts;
 }
 
 }  // namespace quillory

@@ -70,9 +70,6 @@ class LocalStorage {
   int GetOrStoreInt(const std::string& key, int initial);
   bool GetOrStoreBool(const std::string& key, bool initial) { return GetOrStoreInt(key, initial ? 1 : 0) == 1; }
   std::string GetOrStoreString(const std::string& key, const std::string& initial);
-
- protected:
-  static std::vector<std::string> Split(const std::string& text, char separator);
 };
 
 // The keys of the player's profile.

@@ -1,5 +1,6 @@
 #include "base/util_files.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/util.h"
@@ -9,6 +10,18 @@
 #include "platform/system.h"
 
 namespace quillory::Util {
+namespace {
+
+// Copying and printing JSON recurse, so a document that is nested without end would exhaust the stack.
+constexpr int kDeepestNesting = 100;
+
+bool IsShallow(const Json& value, int levels_left = kDeepestNesting) {
+  if (!value.is_structured()) return true;
+  return levels_left > 0 &&
+         std::all_of(value.begin(), value.end(), [&](const Json& inner) { return IsShallow(inner, levels_left - 1); });
+}
+
+}  // namespace
 
 std::optional<std::string> ReadTextFromResource(std::string_view resourceName) {
   return App::Current().assets().ReadResource(resourceName);
@@ -30,16 +43,18 @@ std::string ROT47Str(std::string_view value) {
 
 JsonRecord DeSerializeJSON(std::string_view jsonStr) {
   Json document = Json::parse(jsonStr, nullptr, /*allow_exceptions=*/false);
-  return document.is_object() ? std::make_shared<Json>(std::move(document)) : nullptr;
+  return document.is_object() && IsShallow(document) ? std::make_shared<Json>(std::move(document)) : nullptr;
 }
 
 JsonRecord DeSerializeJsonDocFromResource(const std::string& resourceName) {
+  Log("[DE-SERIALIZE] OPENING RESOURCE :" + resourceName);
   return DeSerializeJSON(ReadTextFromResource(resourceName).value_or(""));
 }
 
 JsonRecord DeSerializeJsonDocFromFile(const std::filesystem::path& filePath, const TextCodec& decodeMethod) {
   const std::optional<std::string> text = ReadFile(filePath);
   if (!text) return nullptr;
+  Log("[DE-SERIALIZE] OPENING FILE :" + filePath.string());
   return DeSerializeJSON(decodeMethod ? decodeMethod(*text) : *text);
 }
 

@@ -23,7 +23,7 @@ using TextCodec = std::function<std::string(std::string_view)>;
 std::string ROT47Str(std::string_view value);
 inline constexpr auto JSON_ENCODER_DECODER = ROT47Str;
 
-// Each of these gives null for anything but a JSON object.
+// Each of these gives null for anything but a JSON object, and for one that is nested absurdly deep.
 JsonRecord DeSerializeJSON(std::string_view jsonStr);
 JsonRecord DeSerializeJsonDocFromResource(const std::string& resourceName);
 JsonRecord DeSerializeJsonDocFromFile(const std::filesystem::path& filePath,

@@ -62,10 +62,12 @@ auto GetComparisonDescending(Selector fieldSelector) {
   };
 }
 
-// Sorts by such a comparison. Equal elements keep their order.
+// Sorts by such a comparison. Equal elements keep their order, and a comparison that throws leaves the list as it was.
 template <class T, class Comparison>
 void Sort(std::vector<T>& list, Comparison comparison) {
-  std::stable_sort(list.begin(), list.end(), [&](const T& a, const T& b) { return comparison(a, b) < 0; });
+  std::vector<T> sorted = list;
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const T& a, const T& b) { return comparison(a, b) < 0; });
+  list = std::move(sorted);
 }
 
 template <class Sequence, class Selector>

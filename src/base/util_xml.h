@@ -15,7 +15,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -64,10 +63,9 @@ T FromElement(const Element& element) {
     if (word != "true" && word != "false") throw std::runtime_error("<" + element.name + "> is not true or false");
     value = word == "true";
   } else if constexpr (std::is_arithmetic_v<T>) {
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) {
-      throw std::runtime_error("<" + element.name + "> is not a number");
-    }
+    const std::optional<T> number = ParseNumber<T>(word);
+    if (!number) throw std::runtime_error("<" + element.name + "> is not a number");
+    value = *number;
   } else if constexpr (requires { typename T::value_type; }) {
     for (const Element& item : element.children) value.push_back(FromElement<typename T::value_type>(item));
   } else {

@@ -1,8 +1,11 @@
 // UTF-8 text, counted in characters.
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillory {
 
@@ -14,5 +17,17 @@ std::string FirstCharacters(std::string_view text, int count);
 std::string UpperCase(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+// Empty parts are kept, and none is trimmed.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+// The number that the whole text spells, blanks around it aside, in any locale. Nothing when it does not fit a T.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  std::string_view digits = Trimmed(text);
+  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
+  T number{};
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return error == std::errc() && end == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
+}
 
 }  // namespace quillory

@@ -1,6 +1,7 @@
 // The three catalogues of the picture cards: the cards, the items on them, and the places where those lie.
 #pragma once
 
+#include "engine/text.h"
 #include "legacy/learning_catalogue.h"
 #include "legacy/parsing.h"
 
@@ -16,7 +17,7 @@ class Card : public BaseModel {
   // Nothing when that text is empty or missing.
   const std::optional<std::vector<std::string>>& Objects() const {
     if (_Objects) return _Objects;
-    if (const OptionalText csv = ObjectsCSV(); csv && !csv->empty()) _Objects = SplitAtCommas(*csv);
+    if (const OptionalText csv = ObjectsCSV(); csv && !csv->empty()) _Objects = Split(*csv, ',');
     return _Objects;
   }
 

@@ -24,9 +24,7 @@ bool PictureDownload::IsDone() const { return transfer_->isDone; }
 
 Picture PictureDownload::Decode() const {
   if (!transfer_->Succeeded()) {
-    const std::string reason =
-        transfer_->error.empty() ? fmt::format("status {}", transfer_->status) : transfer_->error;
-    LogWarning(fmt::format("{} could not be downloaded: {}", url_, reason));
+    LogWarning(fmt::format("{} could not be downloaded: {}", url_, transfer_->Failure()));
     return nullptr;
   }
   Picture picture = DecodeImage(transfer_->body);

@@ -2,6 +2,7 @@
 
 #include "base/captions.h"
 #include "base/settings.h"
+#include "base/util_lists.h"
 #include "engine/widgets/tap_area.h"
 #include "menus/key_board_creen.h"
 #include "menus/main_menu_script.h"
@@ -28,7 +29,7 @@ void GameModeScript::OnStart() {
     OnTap(row->editButton, &GameModeScript::EditButtonOnTap);
     row->lbl_Name->SetText(Settings::get().PlayerNameOf(row->color()));
   }
-  CountButtonOnTap(kFewestPlayers);
+  DefaultSelection();
 
   Localize(lblPlaySandS, "Play");
   Localize(lblPlayLudo, "Play");
@@ -38,7 +39,7 @@ void GameModeScript::OnStart() {
 void GameModeScript::CountButtonOnTap(int players) {
   constexpr float kUnpickedScale = 0.95f;
   soundManager->PlayTap();
-  players_ = players;
+  iMin = iMax = players;
   TickRows(0, players);
 
   const bool by_pairs = players == kFewestPlayers;
@@ -61,15 +62,18 @@ void GameModeScript::TickRows(int first_row, int count) {
   }
 }
 
-// The number of ticks stays the same: the tapped row swaps with the first row that is the other way.
+// A tap that would leave too few or too many ticks also flips the first row that is the other way.
 void GameModeScript::CheckBoxTap(Node go) {
-  if (players_ == kMostPlayers) return;
+  if (iMin == kMostPlayers) return;
   soundManager->PlayTap();
   const Ref<UserSelectScript> tapped = go->GetInParents<UserSelectScript>();
   const bool was_ticked = tapped->bStats;
-  const auto other = std::find_if(arrUserSelect.begin(), arrUserSelect.end(),
-                                  [&](const auto& row) { return row->bStats != was_ticked; });
-  (*other)->SetCheckBox(was_ticked);
+  const int ticks = Util::Count(arrUserSelect, [](const auto& row) { return row->bStats; });
+  if (was_ticked ? ticks <= iMin : ticks >= iMax) {
+    Util::FirstOrDefault(arrUserSelect, [&](const auto& row) {
+      return row->bStats != was_ticked;
+    })->SetCheckBox(was_ticked);
+  }
   tapped->SetCheckBox(!was_ticked);
 }
 

@@ -49,6 +49,7 @@ class GameModeScript : public Component {
   Node m_BackButton;
   std::array<Ref<UserSelectScript>, kMostPlayers> arrUserSelect;  // Red, yellow, green, blue.
 
+  void DefaultSelection() { CountButtonOnTap(kFewestPlayers); }
   void BackButtonOnTap();
 
  private:
@@ -69,7 +70,9 @@ class GameModeScript : public Component {
   void StartGame(const char* scene);
 
   Ref<Label> lbl_EditPlayernameGbject;
-  int players_ = kFewestPlayers;
+  // The fewest and the most rows that may be ticked. Both are the number of players chosen.
+  int iMin = kFewestPlayers;
+  int iMax = kFewestPlayers;
 };
 
 }  // namespace quillory

@@ -1,5 +1,7 @@
 #include "menus/key_board_creen.h"
 
+#include <fmt/format.h>
+
 #include "engine/text.h"
 #include "engine/tween.h"
 
@@ -16,9 +18,13 @@ constexpr float kSlideOutSeconds = 0.3f;
 
 }  // namespace
 
+std::string KeyBoardCreen::KeyName(int number) { return fmt::format("Button{:02}", number); }
+
 void KeyBoardCreen::OnStart() {
-  for (const Node& row : letterRows) {
-    for (const Node& key : row->Children()) OnTap(key, [this](Node go) { Append(go->GetInChildren<Label>()->text()); });
+  for (const auto& [row, keys] : {std::pair{m_Row1, 10}, {m_Row2, 9}, {m_Row3, 7}}) {
+    for (int number = 1; number <= keys; ++number) {
+      OnTap(row->Find(KeyName(number)), [this](Node go) { Append(go->GetInChildren<Label>()->text()); });
+    }
   }
   OnTap(m_SpaceButton, &KeyBoardCreen::SpaceButtonTap);
   for (const Node& key : {m_CLRButton1, m_CLRButton2}) OnTap(key, &KeyBoardCreen::CLRButtomTap);

@@ -1,7 +1,6 @@
 // The letter keyboard on which the players of a local game are named.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/widgets/label.h"
@@ -13,13 +12,17 @@ class KeyBoardCreen : public Component {
  public:
   // How far the panel slides, in units.
   static constexpr float kHeight = 700;
+  // The name of a row's key, counted from 1: "Button01" to "Button10".
+  static std::string KeyName(int number);
 
   Node m_KeyBoardContainer;
   Ref<Sprite> spr_Avatar;
   Ref<Label> lbl_Playername;
   Node m_ClosedButtom;
-  // Every child of a row is a key, which types the text of its first label.
-  std::array<Node, 3> letterRows;
+  // Ten, nine and seven keys, each of which types the text of its first label.
+  Node m_Row1;
+  Node m_Row2;
+  Node m_Row3;
   Node m_CLRButton1;
   Node m_CLRButton2;
   Node m_DoneButton1;

@@ -212,7 +212,14 @@ void MainMenuScript::MusicButtonOnTap() { FlipMusicSwitch(m_MusicButton, *soundM
 
 void MainMenuScript::RateUsOnTap() {
   soundManager->PlayTap();
-  Service<System>().OpenLink(Service<Config>().String("storeLink"));
+  RateUs();
+}
+
+void MainMenuScript::RateUs() { Service<System>().OpenLink(Service<Config>().String("storeLink")); }
+
+void MainMenuScript::PrepareOfflinePlay() {
+  Settings::isOnLineMode() = false;
+  GoogleAdMobController::Instance()->LoadRewardedAd();
 }
 
 }  // namespace quillory

@@ -58,6 +58,10 @@ class MainMenuScript : public Component {
   void OnDeepLinkReceived();
   // Joins the room of the pending invite.
   void InvokePlayWithButtonOnTap();
+  // Opens the app's page in the store.
+  static void RateUs();
+  // Leaves online mode and has a rewarded video made ready.
+  static void PrepareOfflinePlay();
 
  private:
   void OnEnable() override;

@@ -1,8 +1,7 @@
 #include "menus/picture_catalogues.h"
 
-#include <charconv>
-
 #include "base/player_profile.h"
+#include "engine/text.h"
 #include "engine/widgets/sprite.h"
 
 namespace quillory {
@@ -29,12 +28,7 @@ bool EmojiItem::HasArt() const { return SpriteExists(Image()) && SpriteExists("E
 
 std::optional<int> AvatarIndexOf(std::string_view image) {
   const size_t bar = image.find('_');
-  int index = 0;
-  if (bar == image.npos ||
-      std::from_chars(image.data() + bar + 1, image.data() + image.size(), index).ec != std::errc()) {
-    return std::nullopt;
-  }
-  return index;
+  return bar == image.npos ? std::nullopt : ParseNumber<int>(image.substr(bar + 1));
 }
 
 }  // namespace quillory

@@ -5,25 +5,6 @@
 #include "base/settings.h"
 
 namespace quillory {
-namespace {
-
-struct StyleInfo {
-  PipquestStyle style;
-  const char* event;
-  const char* caption;
-  bool Settings::*flag;
-};
-
-constexpr StyleInfo kStyles[] = {
-    {PipquestStyle::SuperFast, AnalyticsEvent::kTapStyleSuperfast, "first token in wins", &Settings::IS_SuperFastMode},
-    {PipquestStyle::FastForward, AnalyticsEvent::kTapStyleFastforward, "fast forward classic mode",
-     &Settings::Is_FastForwardMode},
-    {PipquestStyle::Classic, AnalyticsEvent::kTapStyleClassic, "all 4 tokens to win", &Settings::IsClassicMode},
-};
-
-constexpr size_t IndexOf(PipquestStyle style) { return static_cast<size_t>(style); }
-
-}  // namespace
 
 void PipquestSelectModeScreenScript::OnEnable() {
   isPipquestRulesShow = true;
@@ -32,11 +13,11 @@ void PipquestSelectModeScreenScript::OnEnable() {
 }
 
 void PipquestSelectModeScreenScript::OnStart() {
-  for (const StyleInfo& info : kStyles) {
-    OnTap(styleChoices[IndexOf(info.style)].button, [this, style = info.style] { StyleButtonOnTap(style); });
-  }
-  OnTap(computerChoice.button, [this] { OpponentButtonOnTap(true); });
-  OnTap(twoPeopleChoice.button, [this] { OpponentButtonOnTap(false); });
+  OnTap(m_SuperFast_Button, &PipquestSelectModeScreenScript::m_SuperFast_ButtonOnTap);
+  OnTap(m_FastForward_Button, &PipquestSelectModeScreenScript::m_FastForward_ButtonOnTap);
+  OnTap(m_Classic_Button, &PipquestSelectModeScreenScript::m_Classic_ButtonOnTap);
+  OnTap(m_PlayWithComp, &PipquestSelectModeScreenScript::m_PlayWithCompOnTap);
+  OnTap(m_PlayWithLocalMul, &PipquestSelectModeScreenScript::m_PlayWithLocalMulOnTap);
   OnTap(m_Play_Button, &PipquestSelectModeScreenScript::m_Play_ButtonOnTap);
   OnTap(m_Close_Button, &PipquestSelectModeScreenScript::m_Close_ButtonOnTap);
   OnTap(m_RulesButton, &PipquestSelectModeScreenScript::RulesButtonOnTap);
@@ -47,8 +28,8 @@ void PipquestSelectModeScreenScript::OnStart() {
   Settings::get().IsOneToOpen = false;
   mCheckBoxOn->Hide();
 
-  StyleButtonOnTap(PipquestStyle::FastForward);
-  OpponentButtonOnTap(false);
+  m_FastForward_ButtonOnTap();
+  m_PlayWithLocalMulOnTap();
 }
 
 // The grid holds only blue's and green's dots, so this is a game of two whatever was played before.
@@ -59,26 +40,46 @@ void PipquestSelectModeScreenScript::BlueButtonOnTap() {
   settings.iAiCounrt = 1;
 }
 
-void PipquestSelectModeScreenScript::StyleButtonOnTap(PipquestStyle style) {
-  GameAnalyticsManager::Instance()->Event(kStyles[IndexOf(style)].event);
+void PipquestSelectModeScreenScript::m_SuperFast_ButtonOnTap() {
+  ChooseStyle(PipquestStyle::SuperFast, AnalyticsEvent::kTapStyleSuperfast, "first token in wins");
+}
+
+void PipquestSelectModeScreenScript::m_FastForward_ButtonOnTap() {
+  ChooseStyle(PipquestStyle::FastForward, AnalyticsEvent::kTapStyleFastforward, "fast forward classic mode");
+}
+
+void PipquestSelectModeScreenScript::m_Classic_ButtonOnTap() {
+  ChooseStyle(PipquestStyle::Classic, AnalyticsEvent::kTapStyleClassic, "all 4 tokens to win");
+}
+
+void PipquestSelectModeScreenScript::m_PlayWithCompOnTap() { ChooseOpponent(true, AnalyticsEvent::kTapTypeComp); }
+
+void PipquestSelectModeScreenScript::m_PlayWithLocalMulOnTap() { ChooseOpponent(false, AnalyticsEvent::kTapType1v1); }
+
+void PipquestSelectModeScreenScript::ChooseStyle(PipquestStyle style, const char* event, const char* caption) {
+  GameAnalyticsManager::Instance()->Event(event);
   style_ = style;
+  lblGameTypeMsg->SetText(caption);
   ApplyChoice();
 }
 
-void PipquestSelectModeScreenScript::OpponentButtonOnTap(bool is_computer) {
-  GameAnalyticsManager::Instance()->Event(is_computer ? AnalyticsEvent::kTapTypeComp : AnalyticsEvent::kTapType1v1);
+void PipquestSelectModeScreenScript::ChooseOpponent(bool is_computer, const char* event) {
+  GameAnalyticsManager::Instance()->Event(event);
   is_against_computer_ = is_computer;
   ApplyChoice();
 }
 
 void PipquestSelectModeScreenScript::ApplyChoice() {
-  for (const StyleInfo& info : kStyles) Settings::get().*info.flag = info.style == style_;
-  MarkOnly(styleChoices, styleChoices[IndexOf(style_)]);
-  lblGameTypeMsg->SetText(kStyles[IndexOf(style_)].caption);
-
-  Settings::get().IsAiMode = is_against_computer_;
-  computerChoice.mark->SetActive(is_against_computer_);
-  twoPeopleChoice.mark->SetActive(!is_against_computer_);
+  Settings& settings = Settings::get();
+  settings.IS_SuperFastMode = style_ == PipquestStyle::SuperFast;
+  settings.Is_FastForwardMode = style_ == PipquestStyle::FastForward;
+  settings.IsClassicMode = style_ == PipquestStyle::Classic;
+  settings.IsAiMode = is_against_computer_;
+  m_SuperFastMode_Select->SetActive(settings.IS_SuperFastMode);
+  m_FastForwardMode_Select->SetActive(settings.Is_FastForwardMode);
+  m_ClassicMode_Select->SetActive(settings.IsClassicMode);
+  m_PlayWithCompMode_Select->SetActive(settings.IsAiMode);
+  m_PlayWithLocalMulMode_Select->SetActive(!settings.IsAiMode);
 }
 
 void PipquestSelectModeScreenScript::OnColorButtonTab() {

@@ -1,10 +1,8 @@
 // The set-up of Pipquest: its style, and whether blue plays the computer or a second person.
 #pragma once
 
-#include <array>
-
+#include "engine/game_object.h"
 #include "engine/widgets/label.h"
-#include "menus/choice.h"
 
 namespace quillory {
 
@@ -12,10 +10,13 @@ enum class PipquestStyle { SuperFast, FastForward, Classic };
 
 class PipquestSelectModeScreenScript : public Component {
  public:
-  std::array<Choice, 3> styleChoices;  // In the order of PipquestStyle.
+  // Each button has a mark, which shows while it is the one chosen.
+  Node m_SuperFast_Button, m_SuperFastMode_Select;
+  Node m_FastForward_Button, m_FastForwardMode_Select;
+  Node m_Classic_Button, m_ClassicMode_Select;
+  Node m_PlayWithComp, m_PlayWithCompMode_Select;
+  Node m_PlayWithLocalMul, m_PlayWithLocalMulMode_Select;
   Ref<Label> lblGameTypeMsg;
-  Choice computerChoice;
-  Choice twoPeopleChoice;
   Node m_Play_Button;
   Node m_Close_Button;
   Node m_RulesButton;
@@ -31,8 +32,13 @@ class PipquestSelectModeScreenScript : public Component {
   void OnDisable() override { isPipquestRulesShow = false; }
 
   void BlueButtonOnTap();
-  void StyleButtonOnTap(PipquestStyle style);
-  void OpponentButtonOnTap(bool is_computer);
+  void m_SuperFast_ButtonOnTap();
+  void m_FastForward_ButtonOnTap();
+  void m_Classic_ButtonOnTap();
+  void m_PlayWithCompOnTap();
+  void m_PlayWithLocalMulOnTap();
+  void ChooseStyle(PipquestStyle style, const char* event, const char* caption);
+  void ChooseOpponent(bool is_computer, const char* event);
   void ApplyChoice();
   void OnColorButtonTab();
   void m_Play_ButtonOnTap();

@@ -18,11 +18,15 @@ Handle<GTimeZone, g_time_zone_unref> ZoneOf(const Clock& clock) {
 
 }  // namespace
 
-std::chrono::local_seconds LocalNow(const Clock& clock) {
+std::chrono::seconds UtcOffset(const Clock& clock) {
   const auto zone = ZoneOf(clock);
-  const gint64 utc = clock.UtcMillis() / kMillisPerSecond;
-  const int interval = g_time_zone_find_interval(zone.get(), G_TIME_TYPE_UNIVERSAL, utc);
-  return std::chrono::local_seconds(std::chrono::seconds(utc + g_time_zone_get_offset(zone.get(), interval)));
+  const int interval =
+      g_time_zone_find_interval(zone.get(), G_TIME_TYPE_UNIVERSAL, clock.UtcMillis() / kMillisPerSecond);
+  return std::chrono::seconds(g_time_zone_get_offset(zone.get(), interval));
+}
+
+std::chrono::local_seconds LocalNow(const Clock& clock) {
+  return std::chrono::local_seconds(std::chrono::seconds(clock.UtcMillis() / kMillisPerSecond) + UtcOffset(clock));
 }
 
 std::int64_t ToUtcMillis(std::chrono::local_seconds time, const Clock& clock) {

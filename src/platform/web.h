@@ -28,6 +28,8 @@ struct WebTransfer {
   std::string body;
 
   bool Succeeded() const { return isDone && error.empty() && status >= 200 && status < 300; }
+  // For the log, of one that is done and has not succeeded.
+  std::string Failure() const { return error.empty() ? "status " + std::to_string(status) : error; }
 };
 
 class WebClient {

@@ -9,10 +9,10 @@ namespace {
 constexpr Vec2 kKeySize{96, 116};
 constexpr float kKeyGap = 8;
 
-Node AddLetterRow(const Node& panel, std::string_view letters, Vec2 position) {
-  const Node row = panel->AddChild("Row", position);
-  for (char letter : letters) {
-    const Button key = AddButton(row, std::string("Key") + letter, Tone::Purple, {}, kKeySize);
+Node AddLetterRow(const Node& panel, std::string name, std::string_view letters, Vec2 position) {
+  const Node row = panel->AddChild(std::move(name), position);
+  for (int number = 1; char letter : letters) {
+    const Button key = AddButton(row, KeyBoardCreen::KeyName(number++), Tone::Purple, {}, kKeySize);
     key.label->node()->SetSize({80, 90});
     key.label->SetStyle(kLightText.Sized(54));
     key.label->SetText(std::string(1, letter));
@@ -51,8 +51,9 @@ Ref<KeyBoardCreen> BuildNameKeyboard(const Node& parent) {
   keyboard->m_DoneButton1 = AddIconButton(panel, "DoneButton", Tone::Green, "Icon_Check", {346, kNameY}, 104).root;
   keyboard->m_ClosedButtom = AddIconButton(panel, "CloseButton", Tone::Red, "Icon_Close", {464, kNameY}, 104).root;
 
-  keyboard->letterRows = {AddLetterRow(panel, "QWERTYUIOP", {0, 122}), AddLetterRow(panel, "ASDFGHJKL", {0, -6}),
-                          AddLetterRow(panel, "ZXCVBNM", {-52, -134})};
+  keyboard->m_Row1 = AddLetterRow(panel, "Row1", "QWERTYUIOP", {0, 122});
+  keyboard->m_Row2 = AddLetterRow(panel, "Row2", "ASDFGHJKL", {0, -6});
+  keyboard->m_Row3 = AddLetterRow(panel, "Row3", "ZXCVBNM", {-52, -134});
   keyboard->m_CLRButton1 = AddIconButton(panel, "BackspaceKey", Tone::Slate, "Icon_Backspace", {372, -134}, 110).root;
   keyboard->m_CLRButton2 = AddWordKey(panel, "Delete", Tone::Slate, -381, 270);
   keyboard->m_SpaceButton = AddWordKey(panel, "Space", Tone::Purple, 0, 468);

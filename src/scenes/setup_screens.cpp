@@ -97,11 +97,19 @@ Choice AddPictureChoice(const Node& parent, std::string name, Vec2 position, Vec
   return choice;
 }
 
+Choice AddStyleChoice(const Node& panel, int place, std::string name, const char* picture, const char* term) {
+  return AddPictureChoice(panel, std::move(name), {InRow(place, 3, 290), 235}, {270, 290}, picture, term);
+}
+
+void Wire(const Choice& choice, Node& button, Node& mark) {
+  button = choice.button;
+  mark = choice.mark;
+}
+
 void AddOneToOpenOption(const Node& panel, PipquestSelectModeScreenScript& setup) {
   const Choice option = AddChoice(panel, "OneToOpen", {-390, 540}, {100, 100});
   AddSprite(option.button, "Dice_1", {}, {70, 70});
-  setup.m_ColorButton = option.button;
-  setup.mCheckBoxOn = option.mark;
+  Wire(option, setup.m_ColorButton, setup.mCheckBoxOn);
 }
 
 }  // namespace
@@ -183,21 +191,20 @@ Ref<PipquestSelectModeScreenScript> BuildPipquestSetup(const Node& parent, Ref<M
   AddDotChain(panel, {{-275, 550}, {-165, 550}, {-55, 550}, {55, 550}, {165, 550}, {275, 550}}, 72);
 
   AddCaption(panel, "Game style", {0, 440}, {820, 80}, kHeading);
-  constexpr const char* kStyles[][3] = {
-      {"SuperFast", "SuperFast_mode", "rules.superfast.title"},
-      {"FastForward", "FastForward_Mode", "rules.fastforward.title"},
-      {"Classic", "Classic_Mode", "rules.classic.title"},
-  };
-  for (int i = 0; const auto& [name, picture, term] : kStyles) {
-    setup->styleChoices[i] = AddPictureChoice(panel, name, {InRow(i, 3, 290), 235}, {270, 290}, picture, term);
-    ++i;
-  }
+  Wire(AddStyleChoice(panel, 0, "SuperFast", "SuperFast_mode", "rules.superfast.title"), setup->m_SuperFast_Button,
+       setup->m_SuperFastMode_Select);
+  Wire(AddStyleChoice(panel, 1, "FastForward", "FastForward_Mode", "rules.fastforward.title"),
+       setup->m_FastForward_Button, setup->m_FastForwardMode_Select);
+  Wire(AddStyleChoice(panel, 2, "Classic", "Classic_Mode", "rules.classic.title"), setup->m_Classic_Button,
+       setup->m_ClassicMode_Select);
   const Node note = AddPanel(panel, "StyleNote", Surface::Well, {0, 25}, {850, 84}, 42)->node();
   setup->lblGameTypeMsg = AddLabel(note, "Text", {}, {790, 70}, kInkText.Sized(42).Colored(kPurple));
 
   AddCaption(panel, "Opponents", {0, -90}, {820, 80}, kHeading);
-  setup->computerChoice = AddPictureChoice(panel, "Computer", {-218, -295}, {414, 290}, "Menu_Computer", "Computer");
-  setup->twoPeopleChoice = AddPictureChoice(panel, "TwoPeople", {218, -295}, {414, 290}, "Menu_Friends", "2 Player");
+  Wire(AddPictureChoice(panel, "Computer", {-218, -295}, {414, 290}, "Menu_Computer", "Computer"),
+       setup->m_PlayWithComp, setup->m_PlayWithCompMode_Select);
+  Wire(AddPictureChoice(panel, "TwoPeople", {218, -295}, {414, 290}, "Menu_Friends", "2 Player"),
+       setup->m_PlayWithLocalMul, setup->m_PlayWithLocalMulMode_Select);
 
   const Button rules = AddButton(panel, "RulesButton", Tone::Blue, {-260, -570}, {330, 150}, "Icon_Book");
   const Button play = AddButton(panel, "PlayButton", Tone::Green, {180, -570}, {490, 150}, "Icon_Play");

@@ -70,6 +70,12 @@ TEST_F(Catalogues, ABrokenDocumentIsAnEmptyCatalogue) {
   EXPECT_FALSE(CategoryManager::GetCategoryById("milk"));
 }
 
+TEST_F(Catalogues, ASequenceThatIsNoNumberIsAnErrorThatLosesNoItem) {
+  Replace("Categories", R"([{"id": "a", "sq": 2}, {"id": "b", "sq": "last"}])");
+  EXPECT_THROW(CategoryManager::AllItems(), std::invalid_argument);
+  EXPECT_THAT(Ids(CategoryManager::AllItems()), ElementsAre("a", "b"));
+}
+
 TEST_F(Catalogues, AnIdThatIsHiddenStaysHiddenInEveryCatalogue) {
   Replace("ReadAlphabets", R"([{"id": "a", "arrayWord": [{"id": "b"}, {"id": "c"}]}, {"id": "b"}])");
   Replace("SpellAlphabets", R"([{"id": "b"}, {"id": "d"}])");

@@ -50,6 +50,14 @@ TEST_F(FirstRun, AnEmptyCatalogueAndAVeryLongNameDoNoHarm) {
   EXPECT_THAT(device.CheckText().overflowing, testing::IsEmpty());
 }
 
+TEST_F(FirstRun, ACatalogueThatIsNestedWithoutEndGivesWayToTheBuiltInOne) {
+  constexpr size_t kLevels = 200'000;
+  std::ofstream(device.folder() / "Avatar")
+      << R"({"avataritems": [{"nm": )" << std::string(kLevels, '[') << std::string(kLevels, ']') << "}]}";
+  TapAll({"ContinueButton", "OkButton", "PlayButton"});
+  device.WaitFor("FirstRun/UserIcon_01/Mark");
+}
+
 TEST_F(Profile, TheBadgeRenamesInPlace) {
   const std::pair<const char*, const char*> tries[] = {
       {"", "Please enter a name!"},

@@ -78,14 +78,14 @@ TEST_F(Setups, TheKeyboardTakesNamesOfThreeToTwelveCharacters) {
   TapAll({"BackspaceKey", "DoneKey"});
   device.Run(0.6);
   EXPECT_EQ(device.TextOf("Keyboard/Name"), "Zo");
-  TapAll({"DeleteKey", "DeleteKey", "DeleteKey", "SpaceKey", "KeyA", "SpaceKey"});
-  for (int i = 0; i < 11; ++i) device.Tap("KeyP");
+  TapAll({"DeleteKey", "DeleteKey", "DeleteKey", "SpaceKey", "Row2/Button01", "SpaceKey"});
+  for (int i = 0; i < 11; ++i) device.Tap("Row1/Button10");
   TapAll({"SpaceKey", "Keyboard/DoneButton"});
   device.Run(0.6);
 
   device.Tap("BluePlayer/EditButton");
   device.Run(0.6);
-  TapAll({"KeyX", "Keyboard/CloseButton"});
+  TapAll({"Row3/Button02", "Keyboard/CloseButton"});
   device.Run(0.6);
   device.Tap("LudoButton");
   AwaitScene(Constants::kLudoScene);
