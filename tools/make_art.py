@@ -7,7 +7,7 @@ Needs only Python 3. The results are committed, so building and playing do not n
 import json
 from pathlib import Path
 
-from art import avatars, board, dice, effects, emoji, icons, indian, menus, pieces, pipquest, theme
+from art import avatars, board, dice, effects, emoji, icons, indian, menus, pieces, pipquest, snakes, theme
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
@@ -23,6 +23,7 @@ GROUPS = {
     "menus": menus,
     "pieces": pieces,
     "pipquest": pipquest,
+    "snakes": snakes,
     "theme": theme,
 }
 

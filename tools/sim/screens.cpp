@@ -36,6 +36,7 @@ void TourEverything(Gallery& gallery) {
   TourAdverts(gallery);
   TourLudo(gallery);
   TourOnline(gallery);
+  TourSnakes(gallery);
   TourIndian(gallery);
 }
 

@@ -45,6 +45,7 @@ void TourAdverts(Gallery& gallery);
 void TourLudo(Gallery& gallery);
 void TourIndian(Gallery& gallery);
 void TourOnline(Gallery& gallery);
+void TourSnakes(Gallery& gallery);
 
 void TourEverything(Gallery& gallery);
 
