@@ -6,11 +6,14 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <future>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace quillory::net {
 namespace {
@@ -22,7 +25,10 @@ using Kind = TransportEvent::Kind;
 // away what they have given up on.
 constexpr enet_uint32 kEnetTimeOutMs = 30'000;
 constexpr enet_uint32 kEnetPingIntervalMs = 5'000;
-constexpr std::size_t kMaxWaitingBytes = 256 * 1024;  // Received from one peer but not yet in order.
+constexpr std::size_t kMaxWaitingBytes = 256 * 1024;   // Received from one peer but not yet in order.
+constexpr std::size_t kMaxBacklogBytes = 1024 * 1024;  // Sent to one client but not yet acknowledged.
+constexpr std::size_t kPacketOverheadBytes = 200;      // About what ENet keeps beside each packet's bytes.
+constexpr enet_uint32 kMaxFragments = 2 * kMaxEventBytes / ENET_PROTOCOL_MINIMUM_MTU;
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
 constexpr Time kFarewellLimit = 300ms;
 
@@ -31,12 +37,45 @@ struct HostDeleter {
 };
 using Host = std::unique_ptr<ENetHost, HostDeleter>;
 
+// ENet's bound on waiting data misses what it sets aside to gather a message, 128 KiB for one that claims a million
+// fragments, and counts empty unreliable messages as nothing. We send neither, so it never gets to see them.
+bool HasCostlyCommand(std::span<const enet_uint8> rest) {
+  const auto skip = [&](std::size_t bytes) { rest = rest.subspan(std::min(bytes, rest.size())); };
+  const bool is_timed = !rest.empty() && (rest.front() << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+  skip(is_timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime));
+  while (!rest.empty()) {
+    ENetProtocol command{};
+    std::memcpy(&command, rest.data(), std::min(sizeof command, rest.size()));
+    const enet_uint8 kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+    switch (kind) {
+      case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: skip(ntohs(command.sendReliable.dataLength)); break;
+      case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+        if (ntohl(command.sendFragment.fragmentCount) > kMaxFragments) return true;
+        skip(ntohs(command.sendFragment.dataLength));
+        break;
+      case ENET_PROTOCOL_COMMAND_ACKNOWLEDGE:
+      case ENET_PROTOCOL_COMMAND_CONNECT:
+      case ENET_PROTOCOL_COMMAND_VERIFY_CONNECT:
+      case ENET_PROTOCOL_COMMAND_DISCONNECT:
+      case ENET_PROTOCOL_COMMAND_PING:
+      case ENET_PROTOCOL_COMMAND_BANDWIDTH_LIMIT:
+      case ENET_PROTOCOL_COMMAND_THROTTLE_CONFIGURE: break;
+      default: return true;
+    }
+    skip(enet_protocol_command_size(kind));
+  }
+  return false;
+}
+
 Host MakeHost(const ENetAddress* address, std::size_t peers) {
   static const bool is_ready = enet_initialize() == 0;
   Host host(is_ready ? enet_host_create(address, peers, 1, 0, 0) : nullptr);
   if (!host) return host;
   host->maximumPacketSize = kMaxEventBytes;
   host->maximumWaitingData = kMaxWaitingBytes;
+  host->intercept = [](ENetHost* receiver, ENetEvent*) {
+    return HasCostlyCommand({receiver->receivedData, receiver->receivedDataLength}) ? 1 : 0;
+  };
   fcntl(host->socket, F_SETFD, FD_CLOEXEC);
   return host;
 }
@@ -46,9 +85,18 @@ void Configure(ENetPeer* peer) {
   enet_peer_ping_interval(peer, kEnetPingIntervalMs);
 }
 
-void SendTo(ENetPeer* peer, const Bytes& message) {
+// The message counts towards `backlog`, if one is given, for as long as ENet holds it.
+void SendTo(ENetPeer* peer, const Bytes& message, std::size_t* backlog = nullptr) {
   ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
-  if (packet && enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+  if (!packet) return;
+  if (backlog) {
+    *backlog += message.size() + kPacketOverheadBytes;
+    packet->userData = backlog;
+    packet->freeCallback = [](ENetPacket* spent) {
+      *static_cast<std::size_t*>(spent->userData) -= spent->dataLength + kPacketOverheadBytes;
+    };
+  }
+  if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
 Bytes TakeMessage(ENetPacket* packet) {
@@ -153,7 +201,7 @@ class ClientEnd final : public EnetConnection {
 
 class ServerEnd final : public EnetListener {
  public:
-  explicit ServerEnd(Host host) : host_(std::move(host)), ids_(host_->peerCount) {}
+  explicit ServerEnd(Host host) : slots_(host->peerCount), host_(std::move(host)) {}
 
   ~ServerEnd() override {
     for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
@@ -163,9 +211,9 @@ class ServerEnd final : public EnetListener {
   void Wait(Time limit) override { WaitForPacket(host_.get(), limit); }
 
   std::vector<TransportEvent> Poll() override {
-    std::vector<TransportEvent> events;
+    std::vector<TransportEvent> events = std::exchange(dropped_, {});
     Service(host_.get(), [&](const ENetEvent& event) {
-      PeerId& id = ids_[event.peer->incomingPeerID];
+      PeerId& id = slots_[event.peer->incomingPeerID].id;
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
         id = ++last_id_;
         peers_.emplace(id, event.peer);
@@ -181,7 +229,14 @@ class ServerEnd final : public EnetListener {
   }
 
   void Send(PeerId peer, const Bytes& message) override {
-    if (auto found = peers_.find(peer); found != peers_.end()) SendTo(found->second, message);
+    const auto found = peers_.find(peer);
+    if (found == peers_.end()) return;
+    std::size_t& backlog = slots_[found->second->incomingPeerID].backlog;
+    if (backlog < kMaxBacklogBytes) return SendTo(found->second, message, &backlog);
+    // ENet would queue without end for a client that acknowledges just often enough not to time out.
+    enet_peer_disconnect_now(found->second, 0);
+    peers_.erase(found);
+    dropped_.push_back({.kind = Kind::Closed, .peer = peer});
   }
 
   void Close(PeerId peer) override {
@@ -191,8 +246,14 @@ class ServerEnd final : public EnetListener {
   void Flush() override { enet_host_flush(host_.get()); }
 
  private:
+  struct Slot {
+    PeerId id = 0;
+    std::size_t backlog = 0;
+  };
+
+  std::vector<Slot> slots_;  // As ENet numbers and reuses them. They outlive the host, whose packets point here.
   Host host_;
-  std::vector<PeerId> ids_;  // By ENet's slot, which it reuses.
+  std::vector<TransportEvent> dropped_;
   std::unordered_map<PeerId, ENetPeer*> peers_;
   PeerId last_id_ = 0;
 };

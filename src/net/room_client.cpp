@@ -5,6 +5,9 @@
 namespace quillory::net {
 namespace {
 
+// In the background the inbox fills for minutes, at a pace that the room's other members set.
+constexpr std::size_t kMaxInboxBytes = 1024 * 1024;
+
 template <class... Kinds>
 bool Is(const Event& event) {
   return (std::holds_alternative<Kinds>(event) || ...);
@@ -141,6 +144,8 @@ void RoomClient::Receive(const TransportEvent& arrival) {
     clock_.NotePong(pong->sent, pong->serverTime, now_);
     players_online_ = static_cast<int>(pong->playersOnline);
   } else {
+    inbox_bytes_ = (inbox_.empty() ? 0 : inbox_bytes_) + sizeof(Event) + arrival.message.size();
+    if (inbox_bytes_ > kMaxInboxBytes) return Lose(DisconnectCause::TooFast);
     inbox_.push_back(std::move(*event));
   }
 }
@@ -219,7 +224,7 @@ void RoomClient::Apply(const event::RoomLeft&) { --unconfirmed_leaves_; }
 void RoomClient::Apply(const event::Refused& event) { observer_.OnRefused(event.reason); }
 
 void RoomClient::Apply(const event::PlayerJoined& event) {
-  if (Room().Find(event.player.actor)) return;
+  if (Room().Find(event.player.actor) || Room().players.size() >= kMaxRoomPlayers) return;
   membership_.room.players.push_back(event.player);
   observer_.OnPlayerJoined(event.player);
 }
@@ -251,6 +256,7 @@ void RoomClient::Apply(const event::RoomChanged& event) {
 }
 
 void RoomClient::Apply(const event::Instantiated& event) {
+  if (event.view < kViewsPerActor) return;  // The scene's views are not the room's to make or destroy.
   if (!Room().Find(OwnerOf(event.view)) || std::ranges::count(membership_.objects, event.view) > 0) return;
   membership_.objects.push_back(event.view);
   observer_.OnObjectCreated(event.view, event.templateName);

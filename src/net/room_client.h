@@ -140,6 +140,7 @@ class RoomClient {
   std::vector<Parting> partings_;
   bool is_open_ = false;
   std::deque<Event> inbox_;
+  std::size_t inbox_bytes_ = 0;  // Taken in since the inbox was last empty.
 
   ClientState state_ = ClientState::Disconnected;
   std::string game_version_;

@@ -40,7 +40,7 @@ class Listener {
   virtual ~Listener() = default;
 
   virtual std::vector<TransportEvent> Poll() = 0;
-  // May hold the message until Flush. A peer that is gone is ignored.
+  // May hold the message until Flush. A peer that is gone is ignored; one that lags too far behind is Closed.
   virtual void Send(PeerId peer, const Bytes& message) = 0;
   // Ends the connection after what was sent has arrived.
   virtual void Close(PeerId peer) = 0;

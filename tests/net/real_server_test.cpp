@@ -1,4 +1,5 @@
 // The quillory-server program and real clients, over ENet on loopback.
+#include <enet/enet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <list>
 #include <random>
 #include <thread>
@@ -160,6 +162,69 @@ TEST_F(RealServer, OutlastsRandomAndTruncatedPackets) {
   first.Say("all is well");
   EXPECT_THAT(Await(second, 1), ElementsAre("all is well"));
   EXPECT_TRUE(server->Stop(SIGTERM));
+}
+
+long PeakKilobytes(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string word; status >> word && word != "VmHWM:";) continue;
+  long kilobytes = 0;
+  EXPECT_TRUE(status >> kilobytes);
+  return kilobytes;
+}
+
+TEST_F(RealServer, KeepsNoMemoryForMessagesOfAMillionPieces) {
+  Start();
+  Witness& honest = Enter(true);
+  const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> vandal(enet_host_create(nullptr, 1, 1, 0, 0),
+                                                                       enet_host_destroy);
+  const ENetAddress address{htonl(INADDR_LOOPBACK), server->Address().port};
+  const ENetPeer* peer = enet_host_connect(vandal.get(), &address, 1, 0);
+  ASSERT_TRUE(RunUntil([&] {
+    ENetEvent event;
+    return enet_host_service(vandal.get(), &event, 0) > 0;
+  }));
+  enet_host_flush(vandal.get());
+
+  const long before = PeakKilobytes(server->Id());
+  for (std::uint16_t sequence = 1; sequence <= 1000; ++sequence) {
+    std::uint16_t header = htons(peer->outgoingPeerID | peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+    ENetProtocolSendFragment piece{.header = {ENET_PROTOCOL_COMMAND_SEND_FRAGMENT, 0, htons(sequence)},
+                                   .startSequenceNumber = htons(sequence),
+                                   .fragmentCount = htonl(ENET_PROTOCOL_MAXIMUM_FRAGMENT_COUNT),
+                                   .totalLength = htonl(1)};
+    const ENetBuffer datagram[] = {{&header, sizeof header}, {&piece, sizeof piece}};
+    enet_socket_send(vandal->socket, &address, datagram, std::size(datagram));
+    if (sequence % 100 != 0) continue;
+    honest.Say("all is well", Target::AllInOrder);
+    ASSERT_THAT(Await(honest, 1), ElementsAre("all is well"));
+  }
+  EXPECT_LT(PeakKilobytes(server->Id()) - before, 20'000);
+}
+
+TEST_F(RealServer, LetsGoOfAClientThatTakesNothingIn) {
+  const std::unique_ptr<EnetListener> listener = ListenOverEnet({.port = 0}, 1);
+  const std::unique_ptr<Connection> client = ConnectOverEnet({.port = listener->Port()});
+  std::vector<TransportEvent> events;
+  std::size_t received = 0;
+  const auto exchange = [&] {
+    received += std::ranges::count(client->Poll(), TransportEvent::Kind::Message, &TransportEvent::kind);
+    events = listener->Poll();
+    return !events.empty();
+  };
+  ASSERT_TRUE(RunUntil(exchange));
+  const PeerId peer = events.front().peer;
+
+  // Any amount may pass while the client keeps up.
+  constexpr std::size_t kBatch = 50, kMessages = 2000;
+  const Bytes message(1000);
+  for (std::size_t sent = 1; sent <= kMessages; ++sent) {
+    listener->Send(peer, message);
+    if (sent % kBatch != 0) continue;
+    ASSERT_TRUE(RunUntil([&] { return exchange() || received == sent; }));
+    ASSERT_EQ(received, sent);
+  }
+  for (std::size_t sent = 0; sent < kMessages; ++sent) listener->Send(peer, message);
+  EXPECT_THAT(listener->Poll(), ElementsAre(testing::Field(&TransportEvent::kind, TransportEvent::Kind::Closed)));
 }
 
 TEST_F(RealServer, StartsByItselfAndGoesWhenIdle) {

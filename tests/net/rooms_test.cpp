@@ -283,6 +283,22 @@ TEST(Limits, AbuseCostsTheConnectionAndNothingElse) {
   }
 }
 
+TEST(Limits, AClientInTheBackgroundHoldsOnlySoMuch) {
+  World world;
+  auto [chatty, away] = world.FillRoom<2>();
+  Client(away).SetBackgroundTimeOut(420s);
+  away->isInBackground = true;
+  for (int call = 0; call < 2000; ++call) {
+    Client(chatty).Call({1, std::string(900, 'x')}, Target::Others, Buffering::None);
+    world.Run(30ms);
+  }
+  away->isInBackground = false;
+  world.Run();
+  const Lines heard = away->witness.News();
+  EXPECT_LT(heard.size(), 1200u);
+  EXPECT_EQ(heard.back(), Line("lost", DisconnectCause::TooFast));
+}
+
 TEST(Limits, AnAddressHoldsOnlySoManyConnections) {
   World world({.connectionsPerAddress = 1});
   Guest& first = world.Arrive();
