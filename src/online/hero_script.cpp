@@ -73,9 +73,7 @@ void HeroScript::OnPlayerLeft(const net::Player& player) {
 }
 
 void HeroScript::OnConnectionLost(net::DisconnectCause) {
-  if (Settings::isDisconnet()) return;
-  SettleOwnSeat();  // At once, as the player may close the game without answering.
-  AlertDisconnection(*this);
+  if (!Settings::isDisconnet()) AlertDisconnection(*this);
 }
 
 void HeroScript::HideLobbyParts() {

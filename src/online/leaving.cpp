@@ -22,6 +22,7 @@ void LeaveForMainMenu() {
 
 void AlertDisconnection(Component& owner) {
   Settings::isDisconnet() = true;
+  SettleOwnSeat();  // At once, as the player may close the game without answering.
   Etcetera::ShowOkAlert("Disconnected", "Disconnected from Server!", owner, LeaveForMainMenu);
 }
 

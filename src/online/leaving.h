@@ -9,7 +9,7 @@ namespace quillory {
 void SettleOwnSeat();
 // Settles, leaves the room when in one, and loads the main menu at the end of this frame.
 void LeaveForMainMenu();
-// Sets Settings::isDisconnet and tells the player; their "Ok" leaves for the main menu.
+// Sets Settings::isDisconnet, settles and tells the player; their "Ok" leaves for the main menu.
 void AlertDisconnection(Component& owner);
 
 }  // namespace quillory

@@ -150,6 +150,8 @@ void OnLineContainerScript::HideButtonRPC() {
   if (my_HeroScript) my_HeroScript->ShowBetButtons(false);
   for (const Node& part : {m_GoButton, m_BackButton, m_RoomCodeContainer}) part->Hide();
   m_PotContainer->Show();
+  // The device that counts may sleep in the background for minutes, and must not lock the others in meanwhile.
+  Invoke("ShowBackButton", kBackButtonDelay, &OnLineContainerScript::ShowBackButton);
 
   float delay = 0;
   for (const auto& [actor, avatar] : Settings::dicPhotonPlayers()) {

@@ -14,8 +14,7 @@
 namespace quillory {
 namespace {
 
-constexpr float kBackButtonDelay = 10;  // Seconds, as are the next.
-constexpr float kFirstWaitingFrame = 0.2f;
+constexpr float kFirstWaitingFrame = 0.2f;  // Seconds, as is the next.
 constexpr float kWaitingFrame = 0.5f;
 constexpr int kWaitingFrames = 6;
 

@@ -80,6 +80,7 @@ class OnLineContainerScript : public NetworkBehaviour {
   void UpdateWaiting();
   Routine ShowMsg();
 
+  static constexpr float kBackButtonDelay = 10;  // Seconds.
   bool ConnectInUpdate = true;
   int iJoinRandomRoomCount = 2;  // Retries left before the lobby makes a room of its own.
   std::string sRoomCode;

@@ -169,6 +169,17 @@ TEST_F(Online, TwoGoTapsFillThePotAndStartOnce) {
   for (Device* device : both) EXPECT_EQ(Coins(*device), 630);
 }
 
+TEST_F(Online, AStartThatNeverComesLeavesAWayOut) {
+  Device& host = CreateRoom();
+  Device& guest = JoinRoom();
+  party.Run(10);
+  host.Tap("GoButton");
+  host.app().SetInBackground(true);
+  party.Run(6);
+  EXPECT_FALSE(guest.IsShown("BackButton"));
+  WaitFor(guest, "BackButton", 5);
+}
+
 TEST_F(Online, ALeaveThatCrossesTheStartGivesAllOneSeating) {
   Device& host = CreateRoom();
   Device& leaver = JoinRoom();
@@ -320,9 +331,9 @@ TEST_F(Online, SixPoorSecondsInARowEndTheMatch) {
 
   guest.link().Cut();
   WaitFor(guest, "Alert", 8);
+  EXPECT_TRUE(Notes(guest).isSettled);
   party.Run(3.1);
   EXPECT_EQ(guest.SceneName(), Constants::kMainMenuScene);
-  EXPECT_TRUE(Notes(guest).isSettled);
 
   EXPECT_EQ(LowWifiNotificationScript::ColorFor(149), (Color{0, 1, 0}));
   EXPECT_EQ(LowWifiNotificationScript::ColorFor(150), (Color{1, 0.125f, 0}));
