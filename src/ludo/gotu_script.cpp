@@ -42,6 +42,10 @@ void GotuScript::GotuOnTap() {
   seat().SendTokenTap(gotuName);  // The token walks once the room has the call.
 }
 
+void GotuScript::CallbackGotuOn(const std::string& gName) {
+  if (gName == gotuName) seat().Report(MatchEvent::Kind::TokenTap, std::stoi(gotuName));
+}
+
 void GotuScript::CallbackGotuOnTap() {
   AcceptOffer();
   MakeOfferedMove();

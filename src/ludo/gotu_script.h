@@ -16,6 +16,8 @@ class GotuScript : public Token {
 
   // `autoPlay` marks a move that every device makes by itself, so that it need not be sent.
   Routine CallGotuOnTap(float delay, bool autoPlay);
+  // The seat's player has tapped the token of that name on their device.
+  void CallbackGotuOn(const std::string& gName);
   // Makes the offered move, as the room has been told.
   void CallbackGotuOnTap();
 

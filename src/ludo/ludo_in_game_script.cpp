@@ -65,7 +65,8 @@ void LudoInGameScript::InitApp() {
     StartRoutine(HideLoadingScreenLater());
   }
   for (const Ref<Seat>& seat : Players) seat.As<PlayerScript>()->emojiPathTiles = dicEmojiPaths[seat->color];
-  settings.IsPipquestMode&& settings.Is_FastForwardMode ? StartRoutine(DotsAIPlayArrowAnim()) : StartTurn();
+  const bool is_fast_forward = settings.IsPipquestMode && settings.Is_FastForwardMode;
+  is_fast_forward ? StartRoutine(DotsAIPlayArrowAnim()) : StartTurn();
   settings.IsPipquestMode ? GoogleAdMobController::Instance()->HideBanners() : ShowBannerAds();
 }
 
@@ -94,10 +95,13 @@ void LudoInGameScript::PlayerCallBack(int lastChaalNumber) {
   BoardGame::PlayerCallBack(lastChaalNumber);
 }
 
-void LudoInGameScript::PassTurn() { StartRoutine(PassTurnLater()); }
+void LudoInGameScript::PassTurn() {
+  const float delay = Settings::isOnLineMode() ? std::exchange(pass_delay_, 0.f) + kOnlinePauseBetweenTurns : 0;
+  StartRoutine(PlayerCallBack_Wait(delay));
+}
 
-Routine LudoInGameScript::PassTurnLater() {
-  co_await Seconds(Settings::isOnLineMode() ? std::exchange(pass_delay_, 0.f) + kOnlinePauseBetweenTurns : 0);
+Routine LudoInGameScript::PlayerCallBack_Wait(float fDelay) {
+  co_await Seconds(fDelay);
   NextPlayerChaal();
 }
 

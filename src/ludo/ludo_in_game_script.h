@@ -72,7 +72,7 @@ class LudoInGameScript : public BoardGame, public Published<LudoInGameScript> {
   void InitLoduBoard();
   void GetPath();
   Routine HideLoadingScreenLater();
-  Routine PassTurnLater();
+  Routine PlayerCallBack_Wait(float fDelay);
 
   PerColor<Route> dicPaths;
   PerColor<Route> dicEmojiPaths;

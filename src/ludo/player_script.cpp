@@ -29,8 +29,11 @@ bool PlayerScript::IsPlayedHere() const { return Settings::isOnLineMode() ? isMi
 void PlayerScript::Init(const Route& pathTiles) {
   if (Settings::isOnLineMode()) BindAvatar();
   Seat::Init(pathTiles);
-  for (size_t index = 0; index < arrGotu.size(); ++index)
-    arrGotu[index].As<GotuScript>()->gotuName = std::to_string(index);
+  for (int index = 0; index < std::ssize(arrGotu); ++index) {
+    GotuScript& token = *arrGotu[index].As<GotuScript>();
+    token.gotuName = std::to_string(index);
+    if (_HeroScript) _HeroScript->CallbackGotuOn(index) = token.Bind(&GotuScript::CallbackGotuOn);
+  }
   if (Settings::get().IsPipquestMode) InitPipquest();
 }
 
@@ -79,6 +82,12 @@ int PlayerScript::BuildUpChaalNumber() {
   const int number =
       dice.Throw({TokensInYard(), CaptureDistances(kFarthestHelpedCapture), settings.IsPipquestMode}, Rng());
   return settings.IsPipquestMode && settings.IsColorBaseMode && isAI ? TakeChainForComputer(number) : number;
+}
+
+void PlayerScript::RollDaiOnTapRPC_Action(int number) {
+  LudoInGameScript::Instance()->fLoadingTime = 0;
+  PlayDiceAnimation();
+  StartRoutine(GeneratingNumber(number));
 }
 
 Routine PlayerScript::GeneratingNumber(int number) {

@@ -63,6 +63,7 @@ class PlayerScript : public Seat, public OnlineSeat {
   bool isTimeOutAutoPlay = false;
 
   // Online: playing the room's events. The game hands them over one by one, and none while the seat on turn is busy.
+  void Report(MatchEvent::Kind kind, int value = 0);
   bool IsBusy() const;
   bool IsWaitingForPlayer() const;
   bool Expects(const MatchEvent& event) const;
@@ -90,7 +91,8 @@ class PlayerScript : public Seat, public OnlineSeat {
   void MoveOnlyToken(Token& token) override;
   void OfferChoice(const std::vector<Ref<Token>>& listActiveGotu) override;
   void HandOver() override;
-  // The token stage for a number that is known already.
+  // The throw of a number that is known already, and its token stage.
+  void RollDaiOnTapRPC_Action(int number);
   Routine GeneratingNumber(int number);
 
   // Pipquest.
@@ -102,8 +104,8 @@ class PlayerScript : public Seat, public OnlineSeat {
 
   // The remote calls.
   void BindAvatar();
-  void Report(MatchEvent::Kind kind, int value = 0);
   void RollOnline();
+  void CallbackRollDaiOn(int number);
   Routine SendHandOverLater();
   void NextPlayerCallBackRPC(int number);
 

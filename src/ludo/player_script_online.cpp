@@ -42,15 +42,10 @@ void PlayerScript::BindAvatar() {
   Util::SetSize(kAvatarSize, hero.spr_Avatar->node());
 
   hero.playerScript = this;
-  hero._CallbackRollDaiOn = Bind([this](int number) { Report(Kind::Throw, number); });
+  hero._CallbackRollDaiOn = Bind(&PlayerScript::CallbackRollDaiOn);
   hero._PlayerCallBackRPC = Bind(&PlayerScript::NextPlayerCallBackRPC);
   hero._CallbackTimeOver = Bind(&PlayerScript::CallbackTimeOverRPC);
   hero._PlayEmojiCallBackRPC = Bind(&PlayerScript::PlayEmojiCallBackRPC);
-  for (int token = 0; token < std::ssize(place().arrGotuPos); ++token) {
-    hero.CallbackGotuOn(token) = Bind([this, token](const std::string& gName) {
-      if (gName == std::to_string(token)) Report(Kind::TokenTap, token);
-    });
-  }
 
   spr_TimerBg->SetColor(kTints[ShownColor()]);
   AvatarParent->SetColor(kTints[ShownColor()]);
@@ -70,10 +65,11 @@ void PlayerScript::RollOnline() {
   spr_TimerBg->SetFill(1);
   const int number = BuildUpChaalNumber();
   awaits_receipt_ = true;
-  PlayDiceAnimation();
-  StartRoutine(GeneratingNumber(number));
-  _HeroScript->SendRoll(number, Bind([this, number] { Report(Kind::Throw, number); }));
+  RollDaiOnTapRPC_Action(number);
+  _HeroScript->SendRoll(number, Bind([this, number] { CallbackRollDaiOn(number); }));
 }
+
+void PlayerScript::CallbackRollDaiOn(int number) { Report(Kind::Throw, number); }
 
 void PlayerScript::SendTokenTap(const std::string& gotuName) {
   awaits_receipt_ = true;
@@ -114,9 +110,7 @@ void PlayerScript::Play(const MatchEvent& event) {
     DisablePlayer();
     Seat::HandOver();
   } else if (!isMine) {
-    LudoInGameScript::Instance()->fLoadingTime = 0;
-    PlayDiceAnimation();
-    StartRoutine(GeneratingNumber(event.value));
+    RollDaiOnTapRPC_Action(event.value);
   }
 }
 

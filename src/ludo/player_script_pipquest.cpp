@@ -58,9 +58,7 @@ void PlayerScript::RaiseOnDiceNumber(int number) {
   LogInfo("RaiseOnDiceNumber : " + std::to_string(number));
   if (lbl_diceNumber) lbl_diceNumber->SetText(std::to_string(number));
   LudoInGameScript::Instance()->CloseDots(0.5f, 0.5f);
-  LudoInGameScript::Instance()->fLoadingTime = 0;
-  PlayDiceAnimation();
-  StartRoutine(GeneratingNumber(number));
+  RollDaiOnTapRPC_Action(number);
 }
 
 // The computer throws the drawn number if the grid has a chain of that length, and else any length that it has.
