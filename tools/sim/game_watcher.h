@@ -25,6 +25,10 @@ class GameWatcher {
 
   // Call after each of the device's frames. Throws Failure when nothing has happened for too long.
   void Look();
+  // The frame that has just run does not count towards that: somebody could have acted, and chose not to.
+  void ExcuseFrame() { last_change_ += device_.app().frameTime(); }
+  // Game seconds since anything happened.
+  double Lull() const { return device_.app().time() - last_change_; }
 
   // Empty once the scene has been left.
   const Ref<BoardGame>& game() const { return game_; }

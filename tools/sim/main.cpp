@@ -4,6 +4,7 @@
 
 #include "sim/bench.h"
 #include "sim/load.h"
+#include "sim/monkey_run.h"
 #include "sim/play.h"
 #include "sim/screens.h"
 
@@ -49,6 +50,25 @@ void AddPlay(CLI::App& program) {
   });
 }
 
+void AddMonkey(CLI::App& program) {
+  struct Options {
+    std::uint64_t seed = 1;
+    int runs = 1;
+    bool trace = false;
+  };
+  const auto options = std::make_shared<Options>();
+  CLI::App& command = *program.add_subcommand("monkey", "Works the game at random, ten minutes to a run");
+  command.add_option("--seed", options->seed, "Of the first run");
+  command.add_option("--runs", options->runs, "How many, with rising seeds")->check(CLI::PositiveNumber);
+  command.add_flag("--trace", options->trace, "Print every input");
+  command.callback([options] {
+    MonkeyTally tally;
+    ForEachSeed(options->seed, options->runs,
+                [&](std::uint64_t seed) { RunMonkeys(seed, tally, options->trace ? &std::cout : nullptr); });
+    std::cout << tally.ToJson() << '\n';
+  });
+}
+
 void AddBench(CLI::App& program) {
   program.add_subcommand("bench", "Measures the frames of a four-seat game")->callback([] {
     std::cout << RunBench() << '\n';
@@ -82,6 +102,7 @@ int main(int argc, char** argv) {
   CLI::App program("Runs Quillory's real scenes without a window, on virtual time.", "quillory-sim");
   program.require_subcommand(1);
   quillory::sim::AddPlay(program);
+  quillory::sim::AddMonkey(program);
   quillory::sim::AddBench(program);
   quillory::sim::AddLoad(program);
   quillory::sim::AddScreens(program);
