@@ -53,7 +53,7 @@ Ref<Label> AddTileNumber(const Node& parent, Vec2 position, float scale) {
 
 // Gives the seat the same place in every colour. Its crown takes the place of the die, which it no longer needs.
 void SetPlace(SL_PlayerScript& seat, const Ref<Label>& name, const Node& start_slot) {
-  const Node crown = AddCrown(seat.m_Dice->parent(), {}, 0.6f);
+  const Node crown = AddCrown(seat.m_Dice->parent(), {-8, 0}, 0.6f);
   seat.lbl_Rank = AddLabel(crown, "Ending", {102, -52}, {52, 56}, kLightText.Sized(44).Colored(kGold));
   seat.places.values.fill({.lbl_Name = name, .arrGotuPos = {start_slot}, .m_Crown = crown});
 }
@@ -88,6 +88,7 @@ void BuildComputerSeats(const Node& middle, BoardGame& game, const Node& start_s
     const float line = caption->position().y;
     caption->SetPosition({seat.m_Gotu->node()->position().x, line});
     caption->SetSize({124, caption->size().y});
+    caption->Get<Label>()->SetStyle(kLightText.Sized(25));
     seat.lbl_Pos = AddTileNumber(seat.node(), {seat.m_Dice->parent()->position().x, line}, 0.7f);
     SetPlace(seat, caption->Get<Label>(), start_slot);
   }
