@@ -49,8 +49,8 @@ std::string Seat::DisplayName() const {
 void Seat::Init(const Route& pathTiles) {
   const SeatColorInfo& shown = InfoOf(ShownColor());
   PlayerName = DisplayName();
-  place().lbl_Name->SetText(PlayerName);
-  place().lbl_Name->Show();
+  place().lbl_PlayerName->SetText(PlayerName);
+  place().lbl_PlayerName->Show();
   m_Gotu->SetSprite(shown.BadgeSprite());
   if (turnOutline) turnOutline->SetColor(shown.lightPaint);
   for (const Node& slot : place().arrGotuPos) {
@@ -107,7 +107,7 @@ void Seat::Retire() {
 void Seat::RemovePlayer() {
   Retire();
   for (const Ref<Token>& token : std::exchange(arrGotu, {})) token->Remove();
-  place().lbl_Name->Hide();
+  place().lbl_PlayerName->Hide();
   if (place().m_Crown) place().m_Crown->Hide();
   Hide();
 }

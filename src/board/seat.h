@@ -19,7 +19,7 @@ class Seat : public Component {
 
   // What the scene holds for a colour. A seat uses that of the colour it is given.
   struct Place {
-    Ref<Label> lbl_Name;
+    Ref<Label> lbl_PlayerName;
     std::vector<Node> arrGotuPos;  // The yard slots; the seat gets one token for each.
     Node m_Crown;                  // With a child sprite "lbl_WinnerPos".
   };

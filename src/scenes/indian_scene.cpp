@@ -60,9 +60,9 @@ std::pair<Seat::Place, IndianPlayerScript::Tray> AddTray(const Node& board, Seat
   }
   place.m_Crown = AddCrown(root, {}, 0.52f);
   const TextStyle style = kLightText.Sized(34).Colored(color == SeatColor::Yellow ? kInk : kWhite).Cuttable();
-  place.lbl_Name = AddLabel(root, "TrayName", along(-kTrayWing), {172, 70}, style);
-  place.lbl_Name->node()->SetRotation(stands_on_end ? turn : 0);
-  place.lbl_Name->Hide();
+  place.lbl_PlayerName = AddLabel(root, "TrayName", along(-kTrayWing), {172, 70}, style);
+  place.lbl_PlayerName->node()->SetRotation(stands_on_end ? turn : 0);
+  place.lbl_PlayerName->Hide();
   return {place, tray};
 }
 

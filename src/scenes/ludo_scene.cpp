@@ -36,9 +36,9 @@ Seat::Place AddYard(const Node& board, SeatColor color) {
   }
   place.m_Crown = AddCrown(yard, {}, 1.15f);
   const TextStyle style = kLightText.Sized(36).Cuttable();
-  place.lbl_Name = AddLabel(yard, "YardName", {0, yard->position().y > 0 ? 163.f : -163.f}, {200, 50}, style);
-  AddPanel(place.lbl_Name->node(), "Tag", Surface::Glass, {}, {236, 52}, 26)->node()->SetDepth(kGlowDepth - 1);
-  place.lbl_Name->Hide();
+  place.lbl_PlayerName = AddLabel(yard, "YardName", {0, yard->position().y > 0 ? 163.f : -163.f}, {200, 50}, style);
+  AddPanel(place.lbl_PlayerName->node(), "Tag", Surface::Glass, {}, {236, 52}, 26)->node()->SetDepth(kGlowDepth - 1);
+  place.lbl_PlayerName->Hide();
   return place;
 }
 
@@ -135,7 +135,7 @@ void BuildSeats(const Node& middle, LudoInGameScript& game, const Ref<EmojiScree
         (position.y > 0 ? game.m_TopContainer : game.m_BottomContainer)->AddChild(InfoOf(color).key, position));
     const SeatPanel panel = BuildSeatPanel(*seat);
     panel.name->node()->SetSize({panel.name->node()->size().x, 76});
-    seat->places[color].lbl_Name = panel.name;
+    seat->places[color].lbl_PlayerName = panel.name;
     AddOnlineParts(*seat, panel, picker);
     game.arrPlayers.push_back(seat);
   }

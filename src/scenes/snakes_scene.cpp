@@ -55,7 +55,7 @@ Ref<Label> AddTileNumber(const Node& parent, Vec2 position, float scale) {
 void SetPlace(SL_PlayerScript& seat, const Ref<Label>& name, const Node& start_slot) {
   const Node crown = AddCrown(seat.m_Dice->parent(), {-8, 0}, 0.6f);
   seat.lbl_Rank = AddLabel(crown, "Ending", {102, -52}, {52, 56}, kLightText.Sized(44).Colored(kGold));
-  seat.places.values.fill({.lbl_Name = name, .arrGotuPos = {start_slot}, .m_Crown = crown});
+  seat.places.values.fill({.lbl_PlayerName = name, .arrGotuPos = {start_slot}, .m_Crown = crown});
 }
 
 Ref<SL_PlayerScript> AddSeat(const Node& node) {
