@@ -12,6 +12,7 @@ namespace quillory {
 namespace {
 
 constexpr float kResultDelay = 3;
+constexpr float kBannerHeight = 110;
 
 template <class T>
 bool Holds(const std::vector<T>& list, const T& value) {
@@ -87,7 +88,14 @@ void BoardGame::HideTilesBg() {
 void BoardGame::ShowBannerAds() {
   const auto ads = GoogleAdMobController::Instance();
   ads->HideBanners();
-  Settings::get().IsAgainstOneComputer() ? ads->ShowBannerAdTop() : ads->ShowBannerAdBottom();
+  Settings::get().IsAgainstOneComputer() ? ShowTopBanner() : ads->ShowBannerAdBottom();
+}
+
+void BoardGame::ShowTopBanner() {
+  const auto ads = GoogleAdMobController::Instance();
+  ads->ShowBannerAdTop();
+  // The banner would cover the pause button.
+  if (!ads->isAdFreeForEditor) m_PauseButton->SetPosition(m_PauseButton->position() - Vec2{0, kBannerHeight});
 }
 
 void BoardGame::SeatPlayer(const Ref<Seat>& seat, const std::string& key) {

@@ -57,7 +57,8 @@ class BoardGame : public Component {
   Route TilesNumbered(std::span<const int> numbers) const;
   void HideTilesBg();
   // The top banner against one computer, else the bottom one.
-  static void ShowBannerAds();
+  void ShowBannerAds();
+  void ShowTopBanner();
   // Fills `Players` from the two-seat layout, in random order.
   void AI_InitPlayers();
   // Fills `Players` with the seats of `arrPlayers` that are in play, and hides the others.

@@ -20,7 +20,7 @@ void IndianLudoInGameScript::OnStart() {
   BoardGame::OnStart();
   ShowLayout(Settings::get().IsAiMode);
   if (Settings::get().IsAiMode) {
-    GoogleAdMobController::Instance()->ShowBannerAdTop();
+    ShowTopBanner();
     m_MeddelContainer->SetTopOffset(kUsualTopOffset);
   } else {
     GoogleAdMobController::Instance()->HideBanners();

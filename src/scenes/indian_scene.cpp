@@ -23,7 +23,6 @@ constexpr float kMarkerPitch = 43;
 constexpr int kTokens = 4;
 constexpr float kTokenScale = 1.5f;
 constexpr Vec2 kHighlightSize{150, 150};
-constexpr float kPauseBelowBanner = 774;  // The button's height when a banner may lie along the top.
 
 void BuildIndianTile(const Node& node) {
   IndianLudoTileScript& tile = *node->Add<IndianLudoTileScript>();
@@ -117,7 +116,6 @@ void BuildIndianScene(const Node& scene) {
   AddSprite(game.MaxLudoBoardArea, "IndianCloth");
   game.prfb_ChessPiece = {"Cell", BuildIndianTile};
   BuildSeats(middle, game);
-  if (Settings::get().IsAiMode) game.m_PauseButton->SetPosition({game.m_PauseButton->position().x, kPauseBelowBanner});
 }
 
 }  // namespace quillory

@@ -3,6 +3,8 @@
 #include "base/player_profile.h"
 #include "base/settings.h"
 #include "ludo/table.h"
+#include "platform/config.h"
+#include "sim/menu_walk.h"
 #include "sim/play.h"
 
 namespace quillory {
@@ -145,6 +147,15 @@ TEST_F(Classic, ThePauseScreenRemovesPlayersDownToTwo) {
   device->Press(Key::Back);  // Hiding the screen does not take the choice back.
   device->Run(0.1);
   EXPECT_EQ(device->SceneName(), "MainMenu");
+}
+
+TEST(Banners, LeaveThePauseButtonFree) {
+  sim::Device device({.prepare = [](App& app) { app.Service<Config>().Set("adFree", false); }});
+  sim::ReachMainMenu(device);
+  sim::StartComputerGame(device, sim::GameKind::Ludo, Blue, 1);
+  device.Run(1);
+  ASSERT_TRUE(device.IsShown("TopBannerAd"));
+  EXPECT_TRUE(device.CanTap(device.Require("PauseButton")));
 }
 
 TEST(Result, ListsThePlayersAndLeadsToAReplayAndHome) {
