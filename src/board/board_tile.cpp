@@ -47,7 +47,7 @@ std::vector<Ref<Token>> BoardTile::GetListOfGotus() const {
   std::vector<Ref<Token>> tokens;
   for (const Node& child : tr_ParentOfGotus->Children()) {
     const Ref<Token> token = child->Get<Token>();
-    if (token && token->IsShown() && !token->IsCaptured()) tokens.push_back(token);
+    if (token && token->IsShown() && !token->IsWalking() && !token->IsCaptured()) tokens.push_back(token);
   }
   return tokens;
 }

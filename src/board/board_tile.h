@@ -32,7 +32,7 @@ class BoardTile : public Component {
   // Sets the cell up as number `inxed`, `w` units wide.
   virtual void SetValues(int inxed, int w);
 
-  // In the order of their arrival, without those that are only passing on their way home.
+  // In the order of their arrival, without those that are only passing.
   std::vector<Ref<Token>> GetListOfGotus() const;
   void UpdateGotuSizeAndPos() { AdjestTheSize(GetListOfGotus()); }
   // The glow that a token of that colour word leaves behind.

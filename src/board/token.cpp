@@ -101,11 +101,6 @@ void Token::GotuOnTap() {
 
 void Token::AcceptOffer() { m_MyParent->BeginMove(); }
 
-void Token::LeaveYard() {
-  isReadyToStart = false;
-  isOnWay = true;
-}
-
 void Token::PlaceOn(int entry, float glide_seconds) {
   const Vec2 seen_at = body->WorldPosition();
   const Ref<BoardTile> tile = TileAt(entry);
@@ -126,15 +121,25 @@ void Token::BeginStep(float seconds) {
   TweenScale(node(), kStepSwell, seconds / 2, Ease::Linear, Repeat::PingPong);
 }
 
-void Token::EndStep() {
-  TweenScale(node(), 1, 0);
-  ++iPos;
-}
+Routine Token::GotuMoveBy(int iMaxMove) {
+  const Ref<BoardTile> origin = CurrentTile();
+  const float step_seconds = StepSeconds(iMaxMove);
+  isReadyToStart = false;
+  isOnWay = is_walking_ = true;
+  co_await NextFrame();
+  for (int steps_left = iMaxMove; steps_left > 0; --steps_left) {
+    iPos = NextEntry(steps_left);
+    BeginStep(step_seconds);
+    co_await Seconds(step_seconds);
+    TweenScale(node(), 1, 0);
+    ++iPos;
+  }
+  is_walking_ = false;
 
-void Token::Land(const Ref<BoardTile>& origin) {
   if (CurrentTile()->isStarTile) Util::PlaySoundClipFromResource("Sounds/Audio/Reach_To_Safe_Tile");
   if (origin) origin->UpdateGotuSizeAndPos();
   CurrentTile()->UpdateGotuSizeAndPos();
+  ResolveLanding();
 }
 
 void Token::Finish() {

@@ -41,6 +41,7 @@ class Token : public Component {
   virtual bool IsCanBeLal(int moveBy) const { return moveBy > 0 && iPos + moveBy >= PathLength(); }
   bool IsNotSafe() const;
   bool IsCanBeOpen() const { return isReadyToStart; }
+  bool IsWalking() const { return is_walking_; }
   // It has been captured and is not back in its yard yet.
   bool IsCaptured() const { return is_captured_; }
 
@@ -59,8 +60,14 @@ class Token : public Component {
   void OnStart() override;
 
   virtual void GotuOnTap();
-  // Walks the offered number: the steps, and all that follows from the landing.
-  virtual void MakeOfferedMove() = 0;
+  virtual void MakeOfferedMove() { StartRoutine(GotuMoveBy(iMoveBy)); }
+  // Walks so many steps, out of the yard if need be, and then calls ResolveLanding.
+  Routine GotuMoveBy(int iMaxMove);
+  virtual float StepSeconds(int iMaxMove) const = 0;
+  // The entry that the next step goes to, when `steps_left` are still to go.
+  virtual int NextEntry(int /*steps_left*/) const { return iPos; }
+  // All that follows from where the token has stopped, ending in its report.
+  virtual void ResolveLanding() = 0;
   // The colour word of the glow that the token leaves.
   virtual std::string GlowWord() const { return name(); }
 
@@ -73,14 +80,8 @@ class Token : public Component {
 
   // Withdraws the offer from all of the seat's tokens and tells the seat that a move begins.
   void AcceptOffer();
-  void LeaveYard();
-  // One step onto entry `iPos` is BeginStep, a wait of as many seconds, and EndStep.
-  void BeginStep(float seconds);
-  void EndStep();
   // Puts the token on an entry of its path, gliding there from where it was.
   void PlaceOn(int entry, float glide_seconds);
-  // After the last step: the star's chime and the layout of both cells.
-  void Land(const Ref<BoardTile>& origin);
   // Sets the finished state and reports it.
   void Finish();
   // Sends `rival` home after a delay. The move reports when the first of those it sends is back in its yard.
@@ -92,12 +93,14 @@ class Token : public Component {
   Report _CallBack;
 
  private:
+  void BeginStep(float seconds);
   Routine BackToHome(float delay);
   void BackToHomeCallBack();
   void TellCaptor();
 
   int ring_depth_ = 0;
   int picture_depth_ = 1;
+  bool is_walking_ = false;
   bool is_captured_ = false;
   bool owes_capture_report_ = false;
   Action<> back_home_action_;

@@ -8,8 +8,6 @@ namespace {
 
 constexpr float kVanishSeconds = 1;
 
-float StepSeconds(int number) { return number == 8 ? 0.18f : number == 4 ? 0.2f : number == 2 ? 0.24f : 0.22f; }
-
 }  // namespace
 
 bool IndianGotuScript::IsLastOfSeat() const {
@@ -21,24 +19,13 @@ bool IndianGotuScript::IsCanBeMove(int moveBy) const {
   return isOnWay && (iPos + moveBy <= PathLength() || IsLastOfSeat());
 }
 
-void IndianGotuScript::MakeOfferedMove() {
-  LeaveYard();
-  StartRoutine(GotuMoveBy(iMoveBy));
+float IndianGotuScript::StepSeconds(int iMaxMove) const {
+  return iMaxMove == 8 ? 0.18f : iMaxMove == 4 ? 0.2f : iMaxMove == 2 ? 0.24f : 0.22f;
 }
 
-Routine IndianGotuScript::GotuMoveBy(int iMaxMove) {
-  const Ref<BoardTile> origin = CurrentTile();
-  const bool overshoots = iPos + iMaxMove > PathLength();
-  const float step_seconds = StepSeconds(iMaxMove);
-  co_await NextFrame();
-  for (int step = 0; step < iMaxMove; ++step) {
-    if (overshoots && iPos == PathLength() - 1) iPos = iLoopingIndex;
-    BeginStep(step_seconds);
-    co_await Seconds(step_seconds);
-    EndStep();
-  }
-  Land(origin);
-  ResolveLanding();
+// Only the last step of a throw may go onto the centre; any other goes on round the inner ring.
+int IndianGotuScript::NextEntry(int steps_left) const {
+  return iPos == PathLength() - 1 && steps_left > 1 ? iLoopingIndex : iPos;
 }
 
 // A safe tile shelters everyone; anywhere else, the rival that has stood there longest goes home.

@@ -14,9 +14,9 @@ class IndianGotuScript : public Token {
   bool IsCanBeMove(int moveBy) const override;
 
  private:
-  void MakeOfferedMove() override;
-  Routine GotuMoveBy(int iMaxMove);
-  void ResolveLanding();
+  float StepSeconds(int iMaxMove) const override;
+  int NextEntry(int steps_left) const override;
+  void ResolveLanding() override;
   void VanishIntoCentre();
   bool IsLastOfSeat() const;
 };

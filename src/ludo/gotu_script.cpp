@@ -51,33 +51,18 @@ void GotuScript::CallbackGotuOnTap() {
   MakeOfferedMove();
 }
 
-void GotuScript::MakeOfferedMove() {
-  const int steps = isReadyToStart ? 1 : iMoveBy;
-  LeaveYard();
-  StartRoutine(GotuMoveBy(steps));
-}
+void GotuScript::MakeOfferedMove() { StartRoutine(GotuMoveBy(isReadyToStart ? 1 : iMoveBy)); }
 
 void GotuScript::PlaceAhead(int steps) {
   is_being_placed_ = true;
-  LeaveYard();
   StartRoutine(GotuMoveBy(steps));
 }
 
-Routine GotuScript::GotuMoveBy(int iMaxMove) {
-  const Ref<BoardTile> origin = CurrentTile();
-  const float step_seconds = iMaxMove <= 6 ? kStepSeconds : 0;
-  co_await NextFrame();
-  for (int step = 0; step < iMaxMove; ++step) {
-    BeginStep(step_seconds);
-    co_await Seconds(step_seconds);
-    EndStep();
-  }
-  Land(origin);
-  if (!std::exchange(is_being_placed_, false)) ResolveLanding();
-}
+float GotuScript::StepSeconds(int iMaxMove) const { return iMaxMove <= 6 ? kStepSeconds : 0; }
 
 // A safe cell shelters everyone; anywhere else, every rival on the cell goes home.
 void GotuScript::ResolveLanding() {
+  if (std::exchange(is_being_placed_, false)) return;
   if (iPos >= PathLength()) return Finish();
   const std::vector<Ref<Token>> rivals = IsNotSafe() ? RivalsOn(*CurrentTile()) : std::vector<Ref<Token>>();
   float delay = 0;

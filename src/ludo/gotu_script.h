@@ -28,11 +28,11 @@ class GotuScript : public Token {
  private:
   void GotuOnTap() override;
   void MakeOfferedMove() override;
+  float StepSeconds(int iMaxMove) const override;
+  void ResolveLanding() override;
   std::string GlowWord() const override;
 
   PlayerScript& seat() const;
-  Routine GotuMoveBy(int iMaxMove);
-  void ResolveLanding();
 
   bool isAutoPlay = false;
   bool is_being_placed_ = false;

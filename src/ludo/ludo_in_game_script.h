@@ -8,7 +8,7 @@
 #include "engine/app.h"
 #include "ludo/match_event.h"
 #include "ludo/online_podium_screen.h"
-#include "ludo/out_of_live_screen_script.h"
+#include "online/leaving_notice.h"
 #include "online/online_container_script.h"
 #include "online/show_info_screen.h"
 

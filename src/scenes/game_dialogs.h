@@ -4,7 +4,7 @@
 #include "board/pause_screen_script.h"
 #include "board/podium_screen.h"
 #include "ludo/online_podium_screen.h"
-#include "ludo/out_of_live_screen_script.h"
+#include "online/leaving_notice.h"
 
 namespace quillory {
 

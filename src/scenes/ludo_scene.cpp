@@ -37,7 +37,9 @@ Seat::Place AddYard(const Node& board, SeatColor color) {
   place.m_Crown = AddCrown(yard, {}, 1.15f);
   const TextStyle style = kLightText.Sized(36).Cuttable();
   place.lbl_PlayerName = AddLabel(yard, "YardName", {0, yard->position().y > 0 ? 163.f : -163.f}, {200, 50}, style);
-  AddPanel(place.lbl_PlayerName->node(), "Tag", Surface::Glass, {}, {236, 52}, 26)->node()->SetDepth(kGlowDepth - 1);
+  const Node tag = AddPanel(place.lbl_PlayerName->node(), "Tag", Surface::White, {}, {236, 52}, 26)->node();
+  tag->SetColor(kInk);
+  tag->SetDepth(kGlowDepth - 1);
   place.lbl_PlayerName->Hide();
   return place;
 }

@@ -45,7 +45,7 @@ Ref<DisconnectedScript> BuildDisconnectedNotice(const Node& parent, Ref<SoundMan
   const Dialog dialog = AddDialog(parent, "DisconnectedScreen", {860, 680}, Tone::Red, Layer::Popup);
   const auto script = dialog.root->Add<DisconnectedScript>();
   script->soundManager = sounds;
-  script->lblAlert = dialog.title;
+  script->lbl_Header = dialog.title;
   AddSprite(dialog.panel, "Icon_Wifi", {0, 160}, {150, 150})->SetColor(kSoftInk);
   script->lblMsg = AddLabel(dialog.panel, "Message", {0, -15}, {740, 170}, kBodyText);
   const Button ok = AddButton(dialog.panel, "OkButton", Tone::Green, {0, -215}, {350, 130});

@@ -1,7 +1,7 @@
 // The pieces that only an online match has: the info panel, the connection dot and the disconnection notice.
 #pragma once
 
-#include "online/disconnected_script.h"
+#include "online/leaving_notice.h"
 #include "online/low_wifi_notification_script.h"
 #include "online/show_info_screen.h"
 

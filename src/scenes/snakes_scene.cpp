@@ -53,8 +53,8 @@ Ref<Label> AddTileNumber(const Node& parent, Vec2 position, float scale) {
 
 // Gives the seat the same place in every colour. Its crown takes the place of the die, which it no longer needs.
 void SetPlace(SL_PlayerScript& seat, const Ref<Label>& name, const Node& start_slot) {
-  const Node crown = AddCrown(seat.m_Dice->parent(), {-8, 0}, 0.6f);
-  seat.lbl_Rank = AddLabel(crown, "Ending", {102, -52}, {52, 56}, kLightText.Sized(44).Colored(kGold));
+  const Node crown = AddCrown(seat.m_Dice->parent(), {-16, 0}, 0.5f);
+  seat.lbl_Rank = AddLabel(crown, "Ending", {126, -46}, {64, 64}, kLightText.Sized(52).Colored(kGold));
   seat.places.values.fill({.lbl_PlayerName = name, .arrGotuPos = {start_slot}, .m_Crown = crown});
 }
 

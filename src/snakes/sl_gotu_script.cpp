@@ -27,21 +27,9 @@ bool SL_GotuScript::IsCanBeMove(int moveBy) const {
   return isReadyToStart ? moveBy == kOpeningNumber : isOnWay && !IsCanBeLal(moveBy);
 }
 
-void SL_GotuScript::MakeOfferedMove() {
-  LeaveYard();
-  StartRoutine(GotuMoveBy(iMoveBy));
-}
+float SL_GotuScript::StepSeconds(int iMaxMove) const { return kStepSeconds.at(iMaxMove - 1); }
 
-Routine SL_GotuScript::GotuMoveBy(int iMaxMove) {
-  const Ref<BoardTile> origin = CurrentTile();
-  const float step_seconds = kStepSeconds.at(iMaxMove - 1);
-  co_await NextFrame();
-  for (int step = 0; step < iMaxMove; ++step) {
-    BeginStep(step_seconds);
-    co_await Seconds(step_seconds);
-    EndStep();
-  }
-  Land(origin);
+void SL_GotuScript::ResolveLanding() {
   if (iPos >= PathLength()) {
     Finish();
   } else if (tile().isSnakeHead) {

@@ -16,10 +16,10 @@ class SL_GotuScript : public Token {
   bool IsCanBeLal(int moveBy) const override { return iPos - 1 + moveBy >= PathLength(); }
 
  private:
-  void MakeOfferedMove() override;
+  float StepSeconds(int iMaxMove) const override;
+  void ResolveLanding() override;
 
   const SL_TileScript& tile() const;
-  Routine GotuMoveBy(int iMaxMove);
   Routine SlideDownSnake();
   // Climbs a ladder, if the token stands at the foot of one, and reports the move.
   void EndMove();

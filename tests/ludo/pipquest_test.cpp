@@ -105,6 +105,8 @@ TEST(FastForward, PlacesTheTokensBeforeTheFirstTurnAtAnyFrameRate) {
         std::vector<int> steps;
         for (const Ref<Token>& token : seat->arrGotu) steps.push_back(token->iPos - 1);
         EXPECT_THAT(steps, ElementsAre(1, 13, 48, 56));
+        for (const Ref<Token>& token : seat->arrGotu)
+          EXPECT_EQ(token->node()->position(), Vec2{}) << "not stacked with a passer-by";
       }
     }
   }

@@ -1,6 +1,6 @@
 // The tours of classic Ludo, Pipquest and an online match.
 #include "ludo/node_controller.h"
-#include "online/disconnected_script.h"
+#include "online/leaving_notice.h"
 #include "sim/online_match.h"
 #include "sim/screens.h"
 

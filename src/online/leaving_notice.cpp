@@ -1,4 +1,4 @@
-#include "online/disconnected_script.h"
+#include "online/leaving_notice.h"
 
 #include "base/script_localization.h"
 #include "base/settings.h"
@@ -7,14 +7,14 @@
 
 namespace quillory {
 
-void DisconnectedScript::OnStart() {
-  OnTap(m_OkButton, &DisconnectedScript::OkButtonOnTap);
-  lblAlert->SetText(ScriptLocalization::Get("Alert"));
-  lblMsg->SetText(ScriptLocalization::Get("Disconnet from server"));
+void LeavingNotice::OnStart() {
+  OnTap(m_OkButton, &LeavingNotice::OkButtonOnTap);
+  lbl_Header->SetText(ScriptLocalization::Get(header_term_));
+  lblMsg->SetText(ScriptLocalization::Get(message_term_));
   lblOk->SetText(ScriptLocalization::Get("Ok"));
 }
 
-void DisconnectedScript::OkButtonOnTap() {
+void LeavingNotice::OkButtonOnTap() {
   if (Settings::isOnLineMode()) {
     SettleOwnSeat();
     Network::get().LeaveRoom();
