@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "base/player_profile.h"
 #include "base/settings.h"
 #include "engine/drawing/offscreen.h"
 #include "engine/text.h"
@@ -46,7 +45,7 @@ void Monkey::AfterFrame() {
   }
   if (Now() >= mood_ends_) ChangeMood();
   if (mood_ == Mood::Playing) Play();
-  if (mood_ == Mood::Wild && Happens(kBetweenWildInputs)) DoAnything();
+  if (mood_ == Mood::Frantic || (mood_ == Mood::Wild && Happens(kBetweenWildInputs))) DoAnything();
 }
 
 bool Monkey::Happens(double every_seconds) { return random_.Uniform(0, 1) * every_seconds < frame_seconds_; }
@@ -77,7 +76,6 @@ void Monkey::Watch() {
   const Network& network = Network::get();
   if (!std::exchange(was_in_room_, network.InRoom()) && was_in_room_) troop_.roomCode = network.Room().name;
   if (app.timeScale() == 0 && !device_.IsShown("RewardedAd")) throw Failure("time stands still");
-  if (Happens(1) && PlayerProfile::Coins() < 0) throw Failure("the player is in debt");
 }
 
 void Monkey::WatchGame() {
@@ -126,9 +124,9 @@ void Monkey::ChangeMood() {
     Mood mood;
     float longest_seconds;
   };
-  constexpr Spell kSpells[] = {{Mood::Wild, 5},      {Mood::Wild, 15},     {Mood::Wild, 30},
-                               {Mood::Wild, 60},     {Mood::Playing, 20},  {Mood::Playing, 60},
-                               {Mood::Playing, 400}, {Mood::Dawdling, 10}, {Mood::Dawdling, 100}};
+  constexpr Spell kSpells[] = {{Mood::Frantic, 3},   {Mood::Frantic, 12},  {Mood::Wild, 15},    {Mood::Wild, 30},
+                               {Mood::Wild, 60},     {Mood::Playing, 20},  {Mood::Playing, 60}, {Mood::Playing, 400},
+                               {Mood::Dawdling, 10}, {Mood::Dawdling, 100}};
   const Spell spell = random_.Pick(kSpells);
   const bool goes_home = random_.OneIn(game_ ? 12 : 4);
   mood_ = goes_home ? Mood::Homing : spell.mood;

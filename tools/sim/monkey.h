@@ -40,6 +40,7 @@ class Monkey {
   // Chance alone would never finish a game, nor tell a dead end from bad luck.
   enum class Mood {
     Wild,      // Anything, several times a second.
+    Frantic,   // The same in every frame, which finds the gaps between two screens.
     Playing,   // Makes for a game and plays it, with a slip now and then.
     Dawdling,  // Nothing.
     Homing,    // Taps and backs out until the main menu shows, which it must.
