@@ -12,7 +12,7 @@ namespace quillory {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+constexpr int kBufferSamples = 2048;  // 46 ms. Waking for each buffer is most of what a still menu costs.
 constexpr int kEffectChannels = 16;
 
 int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }

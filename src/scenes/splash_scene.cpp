@@ -11,17 +11,18 @@
 namespace quillory {
 namespace {
 
-// The board with a pawn of each colour bobbing beside it.
+// The board with a pawn of each colour that glides to its side. They come to rest, as a still picture costs nothing.
 void AddBoardPicture(const Node& parent, Vec2 position) {
   const Node picture = parent->AddChild("BoardPicture", position);
   const Node frame = AddPanel(picture, "Frame", Surface::Paper, {}, {600, 610})->node();
   AddSprite(frame, "LudoBoard", {0, 8}, {550, 550});
 
   constexpr PerColor<Vec2> kPlaces{{{{-390, -185}, {-390, 165}, {390, 165}, {390, -185}}}};
-  float seconds = 1.1f;
+  constexpr float kDrop = 90;
+  float seconds = 0.4f;
   for (SeatColor color : kSeatColors) {
-    const Node pawn = AddPawn(picture, color, kPlaces[color], 2.3f)->node();
-    TweenPosition(pawn, kPlaces[color] + Vec2{0, 18}, seconds += 0.13f, Ease::InOut, Repeat::PingPong);
+    const Node pawn = AddPawn(picture, color, kPlaces[color] + Vec2{0, kDrop}, 2.3f)->node();
+    TweenPosition(pawn, kPlaces[color], seconds += 0.13f, Ease::Out);
   }
 }
 

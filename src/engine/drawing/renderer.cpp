@@ -16,6 +16,7 @@ namespace {
 constexpr float kLargestRepaintedWhileScaling = 96;
 constexpr int kLargestTexture = 8192;
 constexpr size_t kCachedScreenfuls = 8;
+constexpr size_t kMostCachedBytes = 28 << 20;  // In a large window.
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
 int Round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
@@ -53,7 +54,7 @@ class Renderer::Painter {
     for (auto placed = first; placed != widgets_.end(); ++placed) DrawWidget(*placed);
     SDL_RenderSetClipRect(output_, nullptr);
     SDL_RenderPresent(output_);
-    cache_.Trim(kCachedScreenfuls * 4 * width * height);
+    cache_.Trim(std::min(kCachedScreenfuls * 4 * width * height, kMostCachedBytes));
   }
 
   void ForgetTextures() { cache_.Clear(); }

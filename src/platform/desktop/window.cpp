@@ -19,6 +19,9 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 constexpr auto kBackgroundPeriod = std::chrono::milliseconds(100);
+// Once the picture has been still for a while, frames come more slowly, though an input brings one at once.
+constexpr auto kStillBeforeResting = std::chrono::seconds(1);
+constexpr int kRestMilliseconds = 66;
 constexpr float kShareOfScreenHeight = 0.9f;
 constexpr Vec2 kSmallestWindow = kCanvasSize * 0.25f;
 constexpr int kIconPixels = 128;
@@ -88,15 +91,20 @@ class Window::Host {
   }
 
   void Run(App& app) {
-    auto last = SteadyClock::now();
+    auto last = SteadyClock::now(), last_picture = last;
     while (!app.WantsToQuit()) {
       const auto now = SteadyClock::now();
       for (SDL_Event event; SDL_PollEvent(&event);) Take(event, app);
       app.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-      if (!app.IsInBackground() && app.stage().TakeRepaint()) renderer_->Draw(app);
+      if (!app.IsInBackground() && app.stage().TakeRepaint()) {
+        renderer_->Draw(app);
+        last_picture = now;
+      }
       if (app.input().WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
         app.input().WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
       }
+      const bool rests = !app.IsInBackground() && now - last_picture > kStillBeforeResting;
+      if (rests && !SDL_WaitEventTimeout(nullptr, kRestMilliseconds)) continue;
       std::this_thread::sleep_until(now + (app.IsInBackground() ? kBackgroundPeriod : kFramePeriod));
     }
   }
