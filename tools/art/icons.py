@@ -52,7 +52,6 @@ GLYPHS = {
                     + "".join(round_outline(x, y, 4.8) for x, y in [(-16, 4), (-12, -11), (2, -16), (16, -7)]),
                     WHITE, fill_rule="evenodd"),
     "Clock": ring(0, 0, 25, WHITE, 6) + pen("M0-14V1L10 8", 6),
-    "Link": group(mirrored(pen("M8-12H18A12 12 0 0 1 18 12H8")), pen("M-11 0H11"), turn=-45),
     "Wifi": pen("M-26-10A37 37 0 0 1 26-10M-15 3A22 22 0 0 1 15 3") + circle(0, 17, 6.5, WHITE),
     "Person": circle(0, -14, 13, WHITE) + solid("M-21 24C-21-1 21-1 21 24Z", 5),
     "Key": group(ring(-17, 0, 11, WHITE, 8), pen("M-5 0H28V11M16 0V9"), turn=-45),
