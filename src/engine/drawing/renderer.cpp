@@ -16,7 +16,7 @@ namespace {
 constexpr float kLargestRepaintedWhileScaling = 96;
 constexpr int kLargestTexture = 8192;
 constexpr size_t kCachedScreenfuls = 8;
-constexpr size_t kMostCachedBytes = 28 << 20;  // In a large window.
+constexpr size_t kMostCachedBytes = 20 << 20;  // In a large window.
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
 int Round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
