@@ -108,6 +108,8 @@ void MainMenuScript::OnDeepLinkReceived() {
     Invoke(kJoinInvite, kInviteSeconds, &MainMenuScript::InvokePlayWithButtonOnTap);
   } else if (PlayerProfile::isProfileInit() && PlayerProfile::IsComingFromSplash() &&
              PlayerProfile::pipquestScreenShowCount() > 0) {
+    // A link without a room can come at any time, and must not clear the seats of a game that is being set up.
+    if (Pipquest_Mode_Screen->IsShown() || m_LoadingScreen->IsShown()) return;
     PipquestButtonTap();
     PlayerProfile::SetPipquestScreenShowCount(PlayerProfile::pipquestScreenShowCount() - 1);
     PlayerProfile::IsComingFromSplash() = false;

@@ -104,6 +104,13 @@ TEST_F(Setups, PipquestIsAGameOfTwoWhateverWasPlayedBefore) {
   EXPECT_TRUE(settings().IS_SuperFastMode && !settings().Is_FastForwardMode && !settings().IsClassicMode);
 }
 
+TEST_F(Setups, ALinkWithoutARoomLeavesPipquestItsSeats) {
+  device.Tap("PipquestButton");
+  device.DeliverLink("quillory://onlinepvp?roomID=");
+  sim::StartPipquest(device, sim::PipquestStyle::Classic, false);
+  EXPECT_EQ(Seats(), "BG");
+}
+
 TEST_F(Setups, PipquestsFlagsAgreeWithItsMarksAtEveryOpening) {
   device.analytics().events.clear();
   device.Tap("PipquestButton");

@@ -21,6 +21,15 @@ constexpr double kBetweenPictures = 8;
 // Game seconds. A game that has been still for so long is played in earnest until it moves, or proves stuck.
 constexpr double kSuspiciousLull = 12;
 
+bool IsSoundlySetUp(const BoardGame& game) {
+  const Settings& settings = Settings::get();
+  const auto people = std::ranges::count_if(game.Players, [](const Ref<Seat>& seat) { return seat->IsPlayedHere(); });
+  const auto seats = std::ssize(game.Players);
+  const bool has_style = settings.IS_SuperFastMode || settings.Is_FastForwardMode || settings.IsClassicMode;
+  return seats >= 2 && people == (settings.IsAiMode || Settings::isOnLineMode() ? 1 : seats) &&
+         has_style == settings.IsPipquestMode && (seats == 2 || !settings.IsPipquestMode);
+}
+
 }  // namespace
 
 Monkey::Monkey(Device& device, std::uint64_t seed, MonkeyTroop& troop, Temper temper)
@@ -89,8 +98,7 @@ void Monkey::WatchGame() {
   MonkeyTally& tally = troop_.tally;
   const size_t seats_before = std::exchange(game_->seats, game.Players.size());
   if (seats_before == 0) {
-    const bool has_person = std::ranges::any_of(game.Players, [](const auto& seat) { return seat->IsPlayedHere(); });
-    if (game_->seats < 2 || !has_person) throw Failure("a game has begun that is not for this player and another");
+    if (!IsSoundlySetUp(game)) throw Failure("a game has begun that no menu offers");
     ++tally.games;
     tally.onlineGames += Settings::isOnLineMode();
   }
