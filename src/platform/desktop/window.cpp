@@ -23,6 +23,7 @@ constexpr auto kBackgroundPeriod = std::chrono::milliseconds(100);
 constexpr auto kStillBeforeResting = std::chrono::seconds(1);
 constexpr int kRestMilliseconds = 66;
 constexpr float kShareOfScreenHeight = 0.9f;
+constexpr float kLargestOpeningScale = 0.75f;  // Pixels a unit; memory and drawing time grow with its square.
 constexpr Vec2 kSmallestWindow = kCanvasSize * 0.25f;
 constexpr int kIconPixels = 128;
 
@@ -67,7 +68,7 @@ Vec2 OpeningSize() {
   SDL_Rect screen{0, 0, 540, 960};
   SDL_GetDisplayUsableBounds(0, &screen);
   const float fit = std::min(screen.h * kShareOfScreenHeight / kCanvasSize.y, screen.w / kCanvasSize.x);
-  return kCanvasSize * std::min(fit, 1.f);
+  return kCanvasSize * std::min(fit, kLargestOpeningScale);
 }
 
 }  // namespace
