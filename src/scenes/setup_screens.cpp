@@ -112,15 +112,23 @@ void AddOneToOpenOption(const Node& panel, PipquestSelectModeScreenScript& setup
   Wire(option, setup.m_ColorButton, setup.mCheckBoxOn);
 }
 
-}  // namespace
-
-Ref<SelectYourColorScreenScript> BuildComputerSetup(const Node& parent, Ref<MainMenuScript> menu) {
-  const Node root = AddScreen(parent, "ComputerSetup");
-  const Ref<SelectYourColorScreenScript> setup = root->Add<SelectYourColorScreenScript>();
+template <class Script>
+Ref<Script> AddSetupScreen(const Node& parent, std::string name, const char* title_term,
+                           const Ref<MainMenuScript>& menu) {
+  const Node root = AddScreen(parent, std::move(name));
+  const Ref<Script> setup = root->Add<Script>();
   setup->mainMenuScript = menu;
   setup->soundManager = menu->soundManager;
   setup->m_LoadingScreen = menu->m_LoadingScreen;
-  Localize(AddScreenTitle(root), "Computer");
+  Localize(AddScreenTitle(root), title_term);
+  return setup;
+}
+
+}  // namespace
+
+Ref<SelectYourColorScreenScript> BuildComputerSetup(const Node& parent, Ref<MainMenuScript> menu) {
+  const auto setup = AddSetupScreen<SelectYourColorScreenScript>(parent, "ComputerSetup", "Computer", menu);
+  const Node root = setup->node();
   setup->m_CloseButton = AddBackButton(root);
   AddVersusStrip(*setup);
 
@@ -145,12 +153,8 @@ Ref<SelectYourColorScreenScript> BuildComputerSetup(const Node& parent, Ref<Main
 }
 
 Ref<GameModeScript> BuildLocalSetup(const Node& parent, Ref<MainMenuScript> menu) {
-  const Node root = AddScreen(parent, "LocalSetup");
-  const Ref<GameModeScript> setup = root->Add<GameModeScript>();
-  setup->mainMenuScript = menu;
-  setup->soundManager = menu->soundManager;
-  setup->m_LoadingScreen = menu->m_LoadingScreen;
-  Localize(AddScreenTitle(root), "Local multiplayer");
+  const auto setup = AddSetupScreen<GameModeScript>(parent, "LocalSetup", "Local multiplayer", menu);
+  const Node root = setup->node();
   setup->m_BackButton = AddBackButton(root);
 
   const Node board = AddPanel(root, "Board", Surface::Paper, {0, 140}, {980, 1210}, 52)->node();
