@@ -44,7 +44,12 @@ void GameObject::Build(const Action<Node>& build) {
   UpdateShown();
 }
 
+void GameObject::CountWidgetsBelow(int change) {
+  for (GameObject* object = this; object; object = object->parent_) object->widgets_below_ += change;
+}
+
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  parent_->CountWidgetsBelow(-widgets_below_);
   auto& siblings = parent_->children_;
   const auto slot = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*slot);
@@ -60,6 +65,7 @@ void GameObject::SetParent(const Node& parent) {
   std::unique_ptr<GameObject> self = DetachFromParent();
   parent_ = parent.get();
   parent_->children_.push_back(std::move(self));
+  parent_->CountWidgetsBelow(widgets_below_);
   UpdateShown();
 }
 
@@ -84,7 +90,7 @@ void GameObject::Destroy(float delay) { stage_.DestroyLater(this, delay); }
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
   added.object_ = this;
-  if (auto* widget = dynamic_cast<Widget*>(&added)) widget_ = widget;
+  if (auto* widget = dynamic_cast<Widget*>(&added); widget && !std::exchange(widget_, widget)) CountWidgetsBelow(1);
   if (auto* area = dynamic_cast<TapArea*>(&added)) tap_area_ = area;
   Repaint();
   added.FollowObject();

@@ -144,6 +144,8 @@ class GameObject final : public Tracked {
   void Attach(std::unique_ptr<Component> component);
   void Visit(const std::function<void(const GameObject&)>& visit) const;
   std::unique_ptr<GameObject> DetachFromParent();
+  // Tells this object and those above it of widgets that have come or gone below.
+  void CountWidgetsBelow(int change);
   void Build(const Action<Node>& build);
   void UpdateShown();
   void PropagateShown(std::vector<Ref<Component>>& affected);
@@ -155,6 +157,7 @@ class GameObject final : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   Widget* widget_ = nullptr;
   TapArea* tap_area_ = nullptr;
+  int widgets_below_ = 0;  // This object's own included, so that drawing can pass over the parts that show nothing.
 
   Transform local_;
   Vec2 size_;

@@ -15,6 +15,7 @@
 #include "platform/desktop/data_folder_claim.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_system.h"
+#include "platform/desktop/graphics_probe.h"
 #include "platform/desktop/window.h"
 #include "platform/installation.h"
 #include "platform/storage.h"
@@ -92,6 +93,7 @@ void Play(const Options& options) {
 }  // namespace quillory
 
 int main(int argc, char** argv) {
+  if (argc == 2 && argv[1] == quillory::kGraphicsProbeArgument) return quillory::PrintGraphicsRenderer();
   CLI::App command("Quillory: Ludo, Pipquest, Snakes and Ladders and Indian Ludo.", "quillory");
   quillory::Options options;
   quillory::DescribeOptions(command, options);

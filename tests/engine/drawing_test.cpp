@@ -1,5 +1,8 @@
 // What reaches the screen, judged by its pixels.
+#include <fmt/format.h>
+
 #include "engine/assets.h"
+#include "engine/drawing/offscreen.h"
 #include "engine/probe.h"
 #include "engine/tween.h"
 #include "engine/widgets/label.h"
@@ -151,6 +154,43 @@ TEST_F(Drawing, APieceOfTextHasItsOwnColour) {
   const float quarter = InkSize().x / 4;
   EXPECT_EQ(ColorAt({-quarter, 0}), 0xFFFFFFu);
   EXPECT_EQ(ColorAt({quarter, 0}), kGreen);
+}
+
+TEST_F(Drawing, APicturePaintedAgainOnlyWhereItChangedIsThePicturePaintedWhole) {
+  // Fine checks, which show any difference in how a stretched copy samples its texture.
+  device.app().assets().DefineSprite("TestChecks", [] {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><path fill="#fff" d=")";
+    for (int row = 0; row < 64; ++row) {
+      for (int column = row % 2; column < 64; column += 2) svg += fmt::format("M{} {}h1v1h-1z", column, row);
+    }
+    return svg + R"("/></svg>)";
+  });
+  const Node checks = scene()->AddChild("Checks", {-100, 0}, {640, 640});
+  checks->Add<Sprite>()->SetSprite("TestChecks");
+  checks->SetColor(Color::Hex(kGreen));
+  TweenScale(checks, 1.3f, 1.7f, Ease::InOut, Repeat::PingPong);
+  const Node walker = AddSquare(scene(), kRed, {-400, -300});
+  TweenPosition(walker, {300, 350}, 1.1f, Ease::Linear, Repeat::PingPong);
+  const Node spinner = AddSquare(scene(), kBlue, {250, -250});
+  TweenRotation(spinner, 360, 2.3f, Ease::Linear, Repeat::Loop);
+  const Node window = scene()->AddChild("Window", {200, 500}, {300, 200});
+  window->SetClipsChildren(true);
+  TweenPosition(AddSquare(window, kGreen, {-200, 0}), {200, 50}, 0.9f, Ease::Linear, Repeat::PingPong);
+  const Ref<Label> label = AddText({600, 120}, {.size = 70});
+  TweenAlpha(label->node(), 0.2f, 0.8f, Ease::Linear, Repeat::PingPong);
+
+  Offscreen whole(540, 960, device.app().assets());
+  whole.renderer().SetRedrawsEverything(true);
+  for (int frame = 0; frame < 240; ++frame) {
+    SCOPED_TRACE(frame);
+    if (frame % 40 == 10) label->SetText(fmt::format("{} coins", frame));
+    if (frame % 50 == 25) walker->SetDepth(walker->depth() == 0 ? -1 : 0);
+    if (frame % 70 == 35) spinner->IsActive() ? spinner->Hide() : spinner->Show();
+    if (frame == 200) checks->SetLayer(Layer::Foreground);
+    device.Frame();
+    whole.renderer().Draw(device.app());
+    ASSERT_EQ(Difference(device.Screenshot(), whole.Pixels()), "");
+  }
 }
 
 TEST_F(Drawing, LayoutsPassOverHiddenChildrenAndAnchorsFollowTheirParent) {

@@ -62,4 +62,18 @@ class EngineTest : public testing::Test {
   sim::Device device{{.scene = ""}};
 };
 
+// Where two pictures of the same size differ, as "N pixels within (left,top)-(right,bottom)"; empty where they do not.
+inline std::string Difference(const Bitmap& a, const Bitmap& b) {
+  int count = 0, left = a.width, top = a.height, right = -1, bottom = -1;
+  for (int i = 0; i < a.width * a.height; ++i) {
+    if (a.pixels[i] == b.pixels[i]) continue;
+    ++count;
+    left = std::min(left, i % a.width), right = std::max(right, i % a.width);
+    top = std::min(top, i / a.width), bottom = std::max(bottom, i / a.width);
+  }
+  if (count == 0) return "";
+  return std::to_string(count) + " pixels within (" + std::to_string(left) + "," + std::to_string(top) + ")-(" +
+         std::to_string(right) + "," + std::to_string(bottom) + ")";
+}
+
 }  // namespace quillory

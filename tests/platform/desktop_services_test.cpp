@@ -4,6 +4,7 @@
 #include "engine/files.h"
 #include "platform/desktop/data_folder_claim.h"
 #include "platform/desktop/file_analytics.h"
+#include "platform/desktop/graphics_probe.h"
 #include "sim/device.h"
 
 namespace quillory {
@@ -49,6 +50,19 @@ TEST(FileAnalytics, EventsAreAppendedAndAFullFileMakesWay) {
   EXPECT_THAT(ReadFile(device.folder() / "analytics.old.jsonl").value(), HasSubstr("large"));
   EXPECT_THAT(ReadFile(device.folder() / "analytics.jsonl").value(),
               testing::MatchesRegex("[^\n]*first[^\n]*\n[^\n]*second[^\n]*\"seats\":\"4\"[^\n]*\n"));
+}
+
+TEST(GraphicsProbe, KnowsTheDriversThatDrawOnTheProcessor) {
+  const std::pair<std::string_view, bool> renderers[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer (swrast)", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+      {"NVIDIA GeForce GTX 1650/PCIe/SSE2", false},
+  };
+  for (const auto& [renderer, on_processor] : renderers)
+    EXPECT_EQ(DrawsOnProcessor(renderer), on_processor) << renderer;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 
 // The floor is sampled all through the game, so that it meets the same machine as the frames do.
 constexpr int kFramesPerFloorSample = 20;
+// At each turn the person looks at the board this long before throwing, which is where a person spends most of a game.
+constexpr int kWaitingFrames = 90;
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -63,15 +65,20 @@ std::string RunBench() {
   GameWatcher watcher(*device, {});
   Person person(*device, 1);
   const Floor floor(device->screen().output());
-  std::vector<double> frames, floors;
+  std::vector<double> frames, waiting_frames, floors;
+  int waited = 0;
   while (!watcher.ShowsResult()) {
-    person.Play(*watcher.game());
+    const Ref<Seat> seat = SeatAwaitingPerson(*watcher.game());
+    const bool waits = seat && seat->phase() == Seat::Phase::AwaitingThrow && waited < kWaitingFrames;
+    waited = seat && seat->phase() == Seat::Phase::AwaitingThrow ? waited + 1 : 0;
+    if (!waits) person.Play(*watcher.game());
     bool was_drawn = false;
     const double cost = Milliseconds([&] {
       device->Frame();
       if ((was_drawn = device->app().stage().TakeRepaint())) device->screen().renderer().Draw(device->app());
     });
-    if (was_drawn) frames.push_back(cost);
+    if (was_drawn) (waits ? waiting_frames : frames).push_back(cost);
+    if (waits) watcher.ExcuseFrame();
     if (device->app().frame() % kFramesPerFloorSample == 0) floors.push_back(Milliseconds([&] { floor.Draw(); }));
     watcher.Look();
   }
@@ -79,6 +86,8 @@ std::string RunBench() {
               {"frames", frames.size()},
               {"frame_p50_ms", Percentile(frames, 50)},
               {"frame_p99_ms", Percentile(frames, 99)},
+              {"waiting_frame_p50_ms", Percentile(waiting_frames, 50)},
+              {"waiting_frame_p99_ms", Percentile(waiting_frames, 99)},
               {"floor_ms", Percentile(floors, 50)}}
       .dump();
 }

@@ -11,9 +11,10 @@ bool IsBehind(const Placement& a, const Placement& b) {
 
 }  // namespace
 
-template <class Visitor>
+template <bool only_widgets, class Visitor>
 void DrawOrder::Walk(const GameObject& object, const Placement& above, Visitor& visit) {
   if (!object.shown_ || object.local_.scale.x == 0 || object.local_.scale.y == 0) return;
+  if (only_widgets && object.widgets_below_ == 0) return;
   Placement here{
       .object = &object,
       .widget = object.widget_,
@@ -27,7 +28,7 @@ void DrawOrder::Walk(const GameObject& object, const Placement& above, Visitor& 
   };
   visit(here);
   if (object.clips_) here.clip = here.clip.Intersection(here.world.Bounds(object.size_));
-  for (const auto& child : object.children_) Walk(*child, here, visit);
+  for (const auto& child : object.children_) Walk<only_widgets>(*child, here, visit);
 }
 
 void DrawOrder::CollectWidgets(const GameObject& root, std::vector<Placement>& widgets) {
@@ -35,7 +36,7 @@ void DrawOrder::CollectWidgets(const GameObject& root, std::vector<Placement>& w
   auto collect = [&](const Placement& here) {
     if (here.widget && here.alpha * here.object->color().a > 0) widgets.push_back(here);
   };
-  Walk(root, {}, collect);
+  Walk<true>(root, {}, collect);
   std::stable_sort(widgets.begin(), widgets.end(), IsBehind);
 }
 
@@ -47,7 +48,7 @@ Ref<TapArea> DrawOrder::TopmostTapArea(const GameObject& root, Vec2 point) {
     if (!Rect::Around({}, here.object->size()).Contains(here.world.Invert(point))) return;
     if (!topmost.object || !IsBehind(here, topmost)) topmost = here;
   };
-  Walk(root, {}, test);
+  Walk<false>(root, {}, test);
   return topmost.object ? topmost.object->tap_area_ : nullptr;
 }
 

@@ -28,7 +28,8 @@ class DrawOrder {
   static Ref<TapArea> TopmostTapArea(const GameObject& root, Vec2 point);
 
  private:
-  template <class Visitor>
+  // Visits the shown objects below `object`, passing over those without widgets when `only_widgets` holds.
+  template <bool only_widgets, class Visitor>
   static void Walk(const GameObject& object, const Placement& above, Visitor& visit);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/app.h"
 #include "engine/drawing/draw_order.h"
 #include "engine/drawing/sprite_painter.h"
+#include "engine/drawing/strokes.h"
 #include "engine/drawing/text_painter.h"
 #include "engine/drawing/texture_cache.h"
 #include "engine/stage.h"
@@ -17,6 +18,7 @@ constexpr float kLargestRepaintedWhileScaling = 96;
 constexpr int kLargestTexture = 8192;
 constexpr size_t kCachedScreenfuls = 8;
 constexpr size_t kMostCachedBytes = 20 << 20;  // In a large window.
+constexpr float kTurnedMargin = 2;             // Pixels.
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
 int Round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
@@ -39,25 +41,56 @@ class Renderer::Painter {
  public:
   Painter(SDL_Renderer* output, Assets& assets) : output_(output), cache_(output), sprites_(assets) {}
 
-  void Draw(App& app) {
+  const std::vector<PixelRect>& Draw(App& app) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(output_, &width, &height);
     const Viewport view{{static_cast<float>(width), static_cast<float>(height)}};
-    if (view.pixels != std::exchange(view_, view).pixels) cache_.Clear();
+    if (view.pixels != std::exchange(view_, view).pixels) {
+      cache_.Clear();
+      redraws_all_ = true;
+    }
+    whole_ = {0, 0, width, height};
 
     DrawOrder::CollectWidgets(*app.stage().root(), widgets_);
+    strokes_.clear();
     const auto first = FirstNotCovered();
     if (first == widgets_.end() || !HidesEverything(*first)) {
-      SDL_SetRenderDrawColor(output_, 0, 0, 0, 255);
-      SDL_RenderClear(output_);
+      Stroke& clear = Add(this, nullptr, whole_, whole_);
+      clear.tint = {0, 0, 0, 255};
     }
-    for (auto placed = first; placed != widgets_.end(); ++placed) DrawWidget(*placed);
+    for (auto placed = first; placed != widgets_.end(); ++placed) PlanWidget(*placed);
+
+    damage_.Reset(whole_);
+    if (std::exchange(redraws_all_, redraws_everything_)) {
+      damage_.AddEverything();
+    } else {
+      difference_.AddTo(damage_, painted_, strokes_);
+    }
+    for (bool grew = !damage_.IsEmpty(); grew;) {
+      grew = false;
+      for (const Stroke& stroke : strokes_) grew |= !stroke.mayBeCut && damage_.KeepWhole(stroke.reach);
+    }
+    for (const SDL_Rect& area : damage_.rects()) {
+      for (const Stroke& stroke : strokes_) {
+        if (SDL_HasIntersection(&stroke.reach, &area)) stroke.Paint(output_, area);
+      }
+    }
     SDL_RenderSetClipRect(output_, nullptr);
-    SDL_RenderPresent(output_);
+    SDL_RenderFlush(output_);
+    std::swap(painted_, strokes_);
     cache_.Trim(std::min(kCachedScreenfuls * 4 * width * height, kMostCachedBytes));
+    changed_.clear();
+    for (const SDL_Rect& area : damage_.rects()) changed_.push_back({area.x, area.y, area.w, area.h});
+    return changed_;
   }
 
-  void ForgetTextures() { cache_.Clear(); }
+  void RedrawAll() { redraws_all_ = true; }
+  void SetRedrawsEverything(bool redraws) { redraws_everything_ = redraws_all_ = redraws; }
+
+  void ForgetTextures() {
+    cache_.Clear();
+    redraws_all_ = true;
+  }
 
   TextReport CheckText(App& app) {
     TextReport report;
@@ -93,8 +126,21 @@ class Renderer::Painter {
     return widgets_.begin();
   }
 
-  void DrawWidget(const Placement& placed) {
-    if (const Sprite* cover = WindowCover(placed)) return DrawCover(placed, *cover);
+  // A stroke of `source` that touches no more of the output than `reach` and `clip` allow; none when that is nothing.
+  Stroke& Add(const void* source, const TextureCache::Entry* entry, SDL_Rect reach, const SDL_Rect& clip) {
+    Stroke& stroke = strokes_.emplace_back();
+    stroke.source = source;
+    stroke.clip = clip;
+    if (!SDL_IntersectRect(&reach, &clip, &stroke.reach)) stroke.reach = {};
+    if (entry) {
+      stroke.texture = entry->texture.get();
+      stroke.picture = entry->serial;
+    }
+    return stroke;
+  }
+
+  void PlanWidget(const Placement& placed) {
+    if (const Sprite* cover = WindowCover(placed)) return PlanCover(placed, *cover);
     const Vec2 size = placed.object->size();
     const bool is_turned = placed.world.rotation != 0;
     const Vec2 reach = is_turned ? Vec2{size.Length(), size.Length()} : size;
@@ -102,12 +148,12 @@ class Renderer::Painter {
 
     const Vec2 low = view_.ToPixels({placed.clip.min.x, placed.clip.max.y});
     const Vec2 high = view_.ToPixels({placed.clip.max.x, placed.clip.min.y});
-    const SDL_Rect clip{Round(low.x), Round(low.y), Round(high.x) - Round(low.x), Round(high.y) - Round(low.y)};
-    SDL_RenderSetClipRect(output_, &clip);
+    clip_ = {Round(low.x), Round(low.y), Round(high.x) - Round(low.x), Round(high.y) - Round(low.y)};
+    SDL_IntersectRect(&clip_, &whole_, &clip_);
     if (placed.widget->kind() == Widget::Kind::Label) {
-      DrawLabel(placed, static_cast<const Label&>(*placed.widget));
+      PlanLabel(placed, static_cast<const Label&>(*placed.widget));
     } else {
-      DrawSprite(placed, static_cast<const Sprite&>(*placed.widget));
+      PlanSprite(placed, static_cast<const Sprite&>(*placed.widget));
     }
   }
 
@@ -115,18 +161,17 @@ class Renderer::Painter {
     return SpriteTexture(cover, {Round(view_.pixels.x), Round(view_.pixels.y), view_.PixelsPerUnit()});
   }
 
-  void DrawCover(const Placement& placed, const Sprite& cover) {
-    SDL_RenderSetClipRect(output_, nullptr);
+  void PlanCover(const Placement& placed, const Sprite& cover) {
+    clip_ = whole_;
     const Color color = cover.color();
     if (!cover.spriteName().empty())
-      return Copy(CoverTexture(cover), view_.pixels * 0.5f, {1, 1}, 0, color, placed.alpha);
-    SDL_SetRenderDrawBlendMode(output_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(output_, Channel(color.r), Channel(color.g), Channel(color.b),
-                           Channel(color.a * placed.alpha));
-    SDL_RenderFillRect(output_, nullptr);
+      return PlanCopy(placed, CoverTexture(cover), view_.pixels * 0.5f, {1, 1}, 0, color, placed.alpha);
+    Stroke& wash = Add(placed.widget, nullptr, whole_, whole_);
+    wash.tint = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * placed.alpha)};
+    wash.blend = SDL_BLENDMODE_BLEND;
   }
 
-  void DrawSprite(const Placement& placed, const Sprite& sprite) {
+  void PlanSprite(const Placement& placed, const Sprite& sprite) {
     if (sprite.spriteName().empty() && !sprite.bitmap()) return;
     const Vec2 box = placed.object->size() * view_.PixelsPerUnit();
     const Vec2 scale = Magnitude(placed.world.scale);
@@ -142,8 +187,8 @@ class Renderer::Painter {
     if (std::fmod(turn, 90.f) == 0) shape.quarterTurns = static_cast<int>(std::exchange(turn, 0.f) / 90) % 4;
 
     const Vec2 stretch{scale.x / painted_scale.x, scale.y / painted_scale.y};
-    Copy(SpriteTexture(sprite, shape), view_.ToPixels(placed.world.position), stretch, turn, sprite.color(),
-         placed.alpha);
+    PlanCopy(placed, SpriteTexture(sprite, shape), view_.ToPixels(placed.world.position), stretch, turn, sprite.color(),
+             placed.alpha);
   }
 
   const TextureCache::Entry& SpriteTexture(const Sprite& sprite, SpriteShape shape) {
@@ -161,7 +206,7 @@ class Renderer::Painter {
     return entry;
   }
 
-  void DrawLabel(const Placement& placed, const Label& label) {
+  void PlanLabel(const Placement& placed, const Label& label) {
     if (label.text().empty() && !label.caret()) return;
     const float resting_scale = std::abs(placed.restingScale.y);
     const float pixels_per_unit = view_.PixelsPerUnit() * resting_scale;
@@ -180,47 +225,59 @@ class Renderer::Painter {
       entry = &cache_.Add(key_, painted.bitmap, painted.topLeft);
     }
     const float stretch = std::abs(placed.world.scale.y) / resting_scale;
-    Copy(*entry, view_.ToPixels(placed.world.position), {stretch, stretch}, TurnOf(placed.world), {1, 1, 1, color.a},
-         placed.alpha);
+    PlanCopy(placed, *entry, view_.ToPixels(placed.world.position), {stretch, stretch}, TurnOf(placed.world),
+             {1, 1, 1, color.a}, placed.alpha);
   }
 
   // Lands on whole pixels, so that what is not stretched is copied pixel for pixel.
-  void Copy(const TextureCache::Entry& entry, Vec2 middle, Vec2 stretch, float turn, Color tint, float alpha) {
-    SDL_Texture* texture = entry.texture.get();
+  void PlanCopy(const Placement& placed, const TextureCache::Entry& entry, Vec2 middle, Vec2 stretch, float turn,
+                Color tint, float alpha) {
     const Uint8 opacity = Channel(tint.a * alpha);
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, opacity);
-    const bool replaces = entry.isOpaque && opacity == 255 && turn == 0;
-    SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-
     const Vec2 corner = middle + entry.topLeft * stretch, size = entry.size * stretch;
     const SDL_Rect target{Round(corner.x), Round(corner.y), Round(size.x), Round(size.y)};
-    if (turn == 0) {
-      SDL_RenderCopy(output_, texture, nullptr, &target);
-    } else {
-      const SDL_Point pivot{Round(middle.x) - target.x, Round(middle.y) - target.y};
-      SDL_RenderCopyEx(output_, texture, nullptr, &target, -turn, &pivot, SDL_FLIP_NONE);
+    SDL_Rect reach = target;
+    if (turn != 0) {
+      // The turned box, from its middle, with a margin for the edge pixels that a turned copy blends.
+      const float half = 0.5f * std::hypot(size.x, size.y) + kTurnedMargin;
+      reach = {Round(middle.x - half), Round(middle.y - half), Round(2 * half), Round(2 * half)};
     }
+    Stroke& copy = Add(placed.widget, &entry, reach, clip_);
+    copy.target = target;
+    copy.clockwise = -turn;
+    copy.pivot = {Round(middle.x) - target.x, Round(middle.y) - target.y};
+    copy.tint = {Channel(tint.r), Channel(tint.g), Channel(tint.b), opacity};
+    copy.blend = entry.isOpaque && opacity == 255 && turn == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    copy.mayBeCut = turn != 0 || (target.w == Round(entry.size.x) && target.h == Round(entry.size.y));
   }
 
   SDL_Renderer* output_;
   Viewport view_;
+  SDL_Rect whole_{};
+  SDL_Rect clip_{};
   TextureCache cache_;
   SpritePainter sprites_;
   TextPainter text_;
   std::vector<Placement> widgets_;
   std::string key_;
+  std::vector<Stroke> strokes_, painted_;
+  PictureDifference difference_;
+  Damage damage_;
+  std::vector<PixelRect> changed_;
+  bool redraws_all_ = true;
+  bool redraws_everything_ = false;
 };
 
 Renderer::Renderer(SDL_Renderer* output, Assets& assets) : painter_(std::make_unique<Painter>(output, assets)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(App& app) {
+const std::vector<PixelRect>& Renderer::Draw(App& app) {
   app.MakeCurrent();
-  painter_->Draw(app);
+  return painter_->Draw(app);
 }
 
+void Renderer::RedrawAll() { painter_->RedrawAll(); }
 void Renderer::ForgetTextures() { painter_->ForgetTextures(); }
+void Renderer::SetRedrawsEverything(bool redraws) { painter_->SetRedrawsEverything(redraws); }
 
 TextReport Renderer::CheckText(App& app) { return painter_->CheckText(app); }
 

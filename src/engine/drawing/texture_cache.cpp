@@ -29,6 +29,7 @@ TextureCache::Entry& TextureCache::Add(const std::string& key, const Bitmap& bit
   entry.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
   entry.topLeft = top_left;
   entry.lastUse = picture_;
+  entry.serial = ++serials_;
   bytes_ += BytesOf(entry);
   return entry;
 }

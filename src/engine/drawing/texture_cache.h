@@ -20,6 +20,8 @@ class TextureCache {
     // Keeps a bitmap whose address is part of the key from being replaced by another at that address.
     std::shared_ptr<const Bitmap> source;
     std::int64_t lastUse = 0;
+    // Told apart from every other texture that the cache has ever held, also one in the same place.
+    std::uint64_t serial = 0;
   };
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -35,6 +37,7 @@ class TextureCache {
   std::unordered_map<std::string, Entry> entries_;
   size_t bytes_ = 0;
   std::int64_t picture_ = 0;
+  std::uint64_t serials_ = 0;
 };
 
 }  // namespace quillory

@@ -11,6 +11,8 @@
 #include "engine/input.h"
 #include "engine/muted_standard_error.h"
 #include "engine/stage.h"
+#include "platform/desktop/graphics_probe.h"
+#include "platform/desktop/window_output.h"
 
 namespace quillory {
 namespace {
@@ -35,17 +37,24 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+// The processor draws when asked to, and when the graphics card's driver would have it draw anyway, since SDL's own
+// renderer then costs a fraction of OpenGL's. A renderer named in SDL_RENDER_DRIVER is used as it stands.
+bool DrawsInSoftware(bool asked_for) {
+  const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+  if (asked_for || (driver && std::string_view(driver) == "software")) return true;
+  if (driver && *driver) return false;
+  const std::optional<std::string> renderer = AskGraphicsRenderer();
+  return !renderer || DrawsOnProcessor(*renderer);
+}
+
 class VideoSystem {
  public:
   explicit VideoSystem(bool software_renderer) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const char* asked_for = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (software_renderer || (asked_for && std::string_view(asked_for) == "software")) {
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // Or SDL would load OpenGL just to show the pixels.
-    }
+    // Or SDL would load OpenGL just to show the pixels.
+    if (software_renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Left alone, SDL would settle for a driver that shows nothing.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
       throw std::runtime_error("there is no display to open a window on");
@@ -75,15 +84,14 @@ Vec2 OpeningSize() {
 
 class Window::Host {
  public:
-  Host(Assets& assets, bool software_renderer) : video_(software_renderer) {
+  Host(Assets& assets, bool software_renderer) : video_(software_renderer = DrawsInSoftware(software_renderer)) {
     const Vec2 size = OpeningSize();
     window_.reset(SDL_CreateWindow("Quillory", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                    static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) Fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kSmallestWindow.x), static_cast<int>(kSmallestWindow.y));
-    output_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!output_) Fail("cannot draw in the window");
-    renderer_ = std::make_unique<Renderer>(output_.get(), assets);
+    output_ = WindowOutput::Open(window_.get(), software_renderer);
+    renderer_ = std::make_unique<Renderer>(output_->renderer(), assets);
 
     Bitmap icon = SpritePainter(assets).Paint("AppIcon", {kIconPixels, kIconPixels});
     const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
@@ -98,8 +106,11 @@ class Window::Host {
       for (SDL_Event event; SDL_PollEvent(&event);) Take(event, app);
       app.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
       if (!app.IsInBackground() && app.stage().TakeRepaint()) {
-        renderer_->Draw(app);
+        output_->Prepare(*renderer_);
+        output_->Present(renderer_->Draw(app));
         last_picture = now;
+      } else if (!app.IsInBackground()) {
+        output_->Present({});  // What the window may have lost.
       }
       if (app.input().WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
         app.input().WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -128,9 +139,13 @@ class Window::Host {
     Input& input = app.input();
     switch (event.type) {
       case SDL_QUIT: app.Quit(); break;
-      case SDL_WINDOWEVENT: TakeWindowEvent(event.window, app); break;
-      case SDL_RENDER_DEVICE_RESET:
-        renderer_->ForgetTextures();
+      case SDL_WINDOWEVENT:
+        output_->Take(event.window);
+        TakeWindowEvent(event.window, app);
+        break;
+      case SDL_RENDER_DEVICE_RESET: renderer_->ForgetTextures(); [[fallthrough]];
+      case SDL_RENDER_TARGETS_RESET:
+        output_->LoseTextures();
         app.stage().Repaint();
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -174,7 +189,7 @@ class Window::Host {
 
   VideoSystem video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
-  RendererHandle output_;
+  std::unique_ptr<WindowOutput> output_;
   std::unique_ptr<Renderer> renderer_;
   Vec2 pointer_;
 };
