@@ -2,6 +2,7 @@
 
 #include "base/local_storage.h"
 #include "engine/app.h"
+#include "engine/text.h"
 
 namespace quillory {
 namespace {
@@ -24,8 +25,9 @@ LocalStorage& Store() { return LocalStorage::Instance(); }
 
 int PlayerProfile::Coins() { return Store().GetOrStoreInt(Keys::COINS, kStartingCoins); }
 void PlayerProfile::SetCoins(int coins) { Store().SetInt(Keys::COINS, coins); }
-std::string PlayerProfile::PlayerName() { return Store().GetOrStoreString(Keys::PLAYER_NAME, "Quillory"); }
-void PlayerProfile::SetPlayerName(const std::string& name) { Store().SetString(Keys::PLAYER_NAME, name); }
+// A name is one plain line, also one that an older version stored.
+std::string PlayerProfile::PlayerName() { return PlainLine(Store().GetOrStoreString(Keys::PLAYER_NAME, "Quillory")); }
+void PlayerProfile::SetPlayerName(const std::string& name) { Store().SetString(Keys::PLAYER_NAME, PlainLine(name)); }
 int PlayerProfile::AvatarIndex() { return Store().GetOrStoreInt(Keys::AVATAR_INDEX, 1); }
 void PlayerProfile::SetAvatarIndex(int index) { Store().SetInt(Keys::AVATAR_INDEX, index); }
 

@@ -2,6 +2,7 @@
 
 #include "base/local_storage.h"
 #include "engine/app.h"
+#include "engine/text.h"
 
 namespace quillory {
 namespace {
@@ -47,11 +48,14 @@ std::string Settings::CurrentLanguage() const {
 
 void Settings::SetCurrentLanguage(const std::string& language) { Store().SetString(Constants::CURRENT_LANG, language); }
 
+// A name is one plain line, also one that an older version stored.
 std::string Settings::PlayerNameOf(SeatColor color) const {
-  return Store().GetOrStoreString(InfoOf(color).key, InfoOf(color).title);
+  return PlainLine(Store().GetOrStoreString(InfoOf(color).key, InfoOf(color).title));
 }
 
-void Settings::SetPlayerNameOf(SeatColor color, const std::string& name) { Store().SetString(InfoOf(color).key, name); }
+void Settings::SetPlayerNameOf(SeatColor color, const std::string& name) {
+  Store().SetString(InfoOf(color).key, PlainLine(name));
+}
 
 int Settings::GetTextureId(const std::string& avatarName) const {
   const std::string key = avatarName + kAvatarKeySuffix;

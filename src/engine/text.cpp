@@ -26,6 +26,31 @@ std::string FirstCharacters(std::string_view text, int count) {
   return valid;
 }
 
+std::string PlainLine(std::string_view text) {
+  constexpr gunichar kNonJoiner = 0x200C, kJoiner = 0x200D;
+  // Tags follow a black flag to make the flag of a region.
+  constexpr gunichar kFirstTag = 0xE0020, kLastTag = 0xE007F;
+  const auto is_kept = [](gunichar c) {
+    switch (g_unichar_type(c)) {
+      case G_UNICODE_CONTROL:
+      case G_UNICODE_LINE_SEPARATOR:
+      case G_UNICODE_PARAGRAPH_SEPARATOR: return false;
+      case G_UNICODE_FORMAT: return c == kNonJoiner || c == kJoiner || (c >= kFirstTag && c <= kLastTag);
+      default: return true;
+    }
+  };
+  // ValidUtf8 would mark a nul, which is never part of another character, as a bad byte.
+  std::string without_nul(text);
+  std::erase(without_nul, '\0');
+  const std::string valid = ValidUtf8(without_nul);
+  std::string plain;
+  for (const char *c = valid.c_str(), *next = c; c < valid.c_str() + valid.size(); c = next) {
+    next = g_utf8_next_char(c);
+    if (is_kept(g_utf8_get_char(c))) plain.append(c, next);
+  }
+  return plain;
+}
+
 std::string UpperCase(std::string_view text) { return Take(g_utf8_strup(ValidUtf8(text).c_str(), -1)); }
 
 std::string_view Trimmed(std::string_view text) {

@@ -15,6 +15,10 @@ int CharacterCount(std::string_view text);
 // The first `count` characters.
 std::string FirstCharacters(std::string_view text, int count);
 std::string UpperCase(std::string_view text);
+// The text as one line that shows what it says, for a name that somebody typed or sent: valid UTF-8 without line
+// breaks, tabs and other control characters, direction marks and overrides, or any other invisible format character.
+// The joiners that emoji and many scripts are written with stay.
+std::string PlainLine(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 // Empty parts are kept, and none is trimmed.

@@ -67,17 +67,55 @@ bool HasCostlyCommand(std::span<const enet_uint8> rest) {
   return false;
 }
 
+// Only a request for a connection names no peer.
+bool IsConnectRequest(std::span<const enet_uint8> datagram) {
+  if (datagram.size() < offsetof(ENetProtocolHeader, sentTime)) return false;
+  const int peer =
+      (datagram[0] << 8 | datagram[1]) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+  return peer == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+}
+
+// ENet answers a request from a slot of its own, which it holds until the client acknowledges the answer, by default
+// for up to half a minute. A request gets a slot only while its address has few unfinished handshakes, and the slot
+// that ENet is about to give it, the first free one, is set to give up soon. ENet resets the time-outs of every slot
+// that it frees, and Configure sets the usual ones once the handshake is complete.
+bool MayStartHandshake(ENetHost* host) {
+  int unfinished = 0;
+  ENetPeer* free_slot = nullptr;
+  for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+      if (!free_slot) free_slot = &peer;
+    } else if (peer.state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
+               peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED && peer.address.host == host->receivedAddress.host) {
+      ++unfinished;
+    }
+  }
+  if (!free_slot || unfinished >= kHandshakesPerAddress) return false;
+  const auto time_out = static_cast<enet_uint32>(kHandshakeTimeOut.count());
+  enet_peer_timeout(free_slot, 0, time_out, time_out);
+  return true;
+}
+
 Host MakeHost(const ENetAddress* address, std::size_t peers) {
   static const bool is_ready = enet_initialize() == 0;
   Host host(is_ready ? enet_host_create(address, peers, 1, 0, 0) : nullptr);
   if (!host) return host;
   host->maximumPacketSize = kMaxEventBytes;
   host->maximumWaitingData = kMaxWaitingBytes;
+  // Returning 1 drops the datagram unread.
   host->intercept = [](ENetHost* receiver, ENetEvent*) {
-    return HasCostlyCommand({receiver->receivedData, receiver->receivedDataLength}) ? 1 : 0;
+    const std::span<const enet_uint8> datagram(receiver->receivedData, receiver->receivedDataLength);
+    if (HasCostlyCommand(datagram)) return 1;
+    return IsConnectRequest(datagram) && !MayStartHandshake(receiver) ? 1 : 0;
   };
   fcntl(host->socket, F_SETFD, FD_CLOEXEC);
   return host;
+}
+
+// Any port, and the given address or any.
+Host MakeClientHost(std::optional<std::uint32_t> from) {
+  const ENetAddress local{.host = from.value_or(ENET_HOST_ANY)};
+  return MakeHost(from ? &local : nullptr, 1);
 }
 
 void Configure(ENetPeer* peer) {
@@ -144,7 +182,8 @@ std::future<std::optional<ENetAddress>> StartResolving(const Endpoint& endpoint)
 
 class ClientEnd final : public EnetConnection {
  public:
-  explicit ClientEnd(const Endpoint& server) : host_(MakeHost(nullptr, 1)), address_(StartResolving(server)) {}
+  ClientEnd(const Endpoint& server, std::optional<std::uint32_t> from)
+      : host_(MakeClientHost(from)), address_(StartResolving(server)) {}
 
   ~ClientEnd() override {
     Close();
@@ -262,7 +301,9 @@ class ServerEnd final : public EnetListener {
 
 Time RealTime() { return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch()); }
 
-std::unique_ptr<EnetConnection> ConnectOverEnet(const Endpoint& server) { return std::make_unique<ClientEnd>(server); }
+std::unique_ptr<EnetConnection> ConnectOverEnet(const Endpoint& server, std::optional<std::uint32_t> from) {
+  return std::make_unique<ClientEnd>(server, from);
+}
 
 std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address) {
   const std::optional<ENetAddress> resolved = Resolve(address);
@@ -271,7 +312,7 @@ std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connec
   if (!host) throw std::runtime_error(fmt::format("cannot listen on {}: {}", address.ToString(), std::strerror(errno)));
 
   // The server turns away a connection over the limit and says why. This wider bound also counts those that are half
-  // open or half closed, which the server never sees, so that one address cannot fill every slot with them.
+  // closed, and the few that are half open, which the server never sees, so that one address cannot fill every slot.
   host->duplicatePeers = 2 * static_cast<std::size_t>(connections_per_address);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);

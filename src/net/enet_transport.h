@@ -6,6 +6,12 @@
 
 namespace quillory::net {
 
+// A connection request takes a slot of the server until the handshake completes. One address may hold only so many
+// slots with unfinished handshakes, and each gives up once the server's answer has gone unacknowledged this long: at
+// the next time it would send the answer again, 3.5 s after the request.
+inline constexpr int kHandshakesPerAddress = 4;
+inline constexpr Time kHandshakeTimeOut = std::chrono::seconds(3);
+
 // The steady clock that goes with the real transport.
 Time RealTime();
 
@@ -16,8 +22,9 @@ class EnetConnection : public Connection {
 };
 
 // A host name is looked up on another thread. Destroying a connection that is still open waits a moment for what was
-// sent to arrive, so that a player who closes the window leaves the room at once.
-std::unique_ptr<EnetConnection> ConnectOverEnet(const Endpoint& server);
+// sent to arrive, so that a player who closes the window leaves the room at once. `from` is the address to send from,
+// in network byte order; a benchmark gives each of its clients a loopback address, as though they were many machines.
+std::unique_ptr<EnetConnection> ConnectOverEnet(const Endpoint& server, std::optional<std::uint32_t> from = {});
 
 class EnetListener : public Listener {
  public:

@@ -26,7 +26,10 @@ void RoomServer::Service(Time now) {
       Forget(found->second);
     }
   }
-  if (now_ >= next_silence_check_) DropSilentClients();
+  if (now_ >= next_silence_check_) {
+    DropSilentClients();
+    std::erase_if(guesses_paid_off_by_address_, [&](const auto& entry) { return entry.second <= now_; });
+  }
   transport_->Flush();
 }
 
@@ -63,6 +66,17 @@ void RoomServer::DropSilentClients() {
   // All are cut off before any leaves a room, or the last would hear the others go and think it had won.
   for (Client* client : silent) SayGoodbye(client->peer, DisconnectCause::Silence);
   for (Client* client : silent) Forget(*client);
+}
+
+bool RoomServer::MayGuess(const Client& client) const {
+  const auto found = guesses_paid_off_by_address_.find(client.address);
+  return found == guesses_paid_off_by_address_.end() ||
+         found->second - now_ <= (limits_.guessBurst - 1) * limits_.guessInterval;
+}
+
+void RoomServer::CountGuess(const Client& client) {
+  Time& paid_off = guesses_paid_off_by_address_[client.address];
+  paid_off = std::max(paid_off, now_) + limits_.guessInterval;
 }
 
 void RoomServer::SayGoodbye(PeerId peer, DisconnectCause cause) {
@@ -120,6 +134,8 @@ void RoomServer::Handle(Client& client, const OtherRequest& request) {
 }
 
 RoomServer::Way RoomServer::FindWay(const Client& client, const request::CreateRoom& request) {
+  if (!MayGuess(client)) return Refusal::TooManyGuesses;
+  CountGuess(client);
   const auto& [name, options] = request;
   if (name.empty() || name.size() > kMaxNameBytes || options.maxPlayers < 1 || options.maxPlayers > kMaxRoomPlayers) {
     return Refusal::BadRoomOptions;
@@ -131,10 +147,12 @@ RoomServer::Way RoomServer::FindWay(const Client& client, const request::CreateR
 }
 
 RoomServer::Way RoomServer::FindWay(const Client& client, const request::JoinRoom& request) {
+  if (!MayGuess(client)) return Refusal::TooManyGuesses;
   const auto found = rooms_.find({*client.gameVersion, request.name});
-  if (found == rooms_.end()) return Refusal::NoSuchRoom;
-  if (const auto refusal = found->second.WhyNotJoinable()) return *refusal;
-  return &found->second;
+  const std::optional<Refusal> refusal = found == rooms_.end() ? Refusal::NoSuchRoom : found->second.WhyNotJoinable();
+  if (!refusal) return &found->second;
+  CountGuess(client);
+  return *refusal;
 }
 
 // The fullest room that has a seat, so that matches fill up rather than spread thin.

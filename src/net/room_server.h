@@ -13,6 +13,10 @@ struct ServerLimits {
   int messageBurst = 250;      // And at once, as after a stall.
   std::size_t roomBufferBytes = 32 * 1024;
   Time silence = std::chrono::seconds(10);  // A client that says nothing for this long is gone.
+  // Guesses at a room's name from one address, so that nobody finds a friend room by trying every code: so many at
+  // once, then one each interval. A join by name that fails is a guess, and so is every creation, which tells as much.
+  int guessBurst = 5;
+  Time guessInterval = std::chrono::seconds(3);
 };
 
 class RoomServer {
@@ -45,6 +49,8 @@ class RoomServer {
   void Receive(Client& client, const Bytes& message);
   bool SpendAllowance(Client& client);
   void DropSilentClients();
+  bool MayGuess(const Client& client) const;
+  void CountGuess(const Client& client);
   void SayGoodbye(PeerId peer, DisconnectCause cause);
   void Expel(Client& client, DisconnectCause cause);
   void Forget(Client& client);
@@ -72,6 +78,8 @@ class RoomServer {
   Time next_silence_check_{};
   std::map<PeerId, Client> clients_;
   std::unordered_map<std::uint32_t, int> connections_by_address_;
+  // When the guesses of each address that has made any lately are paid off. One more costs an interval.
+  std::unordered_map<std::uint32_t, Time> guesses_paid_off_by_address_;
   std::map<RoomKey, Room> rooms_;
 };
 

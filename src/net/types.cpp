@@ -18,6 +18,7 @@ const char* Describe(Refusal refusal) {
     case Refusal::NotYourView: return "The object is not this player's.";
     case Refusal::NotMaster: return "Only the master client may do this.";
     case Refusal::TooManyObjects: return "The player has too many objects.";
+    case Refusal::TooManyGuesses: return "Too many room codes were tried from here. Try again in a few seconds.";
   }
   return "";
 }

@@ -55,7 +55,8 @@ enum class Refusal : std::uint8_t {
   NotYourView,
   NotMaster,
   TooManyObjects,
-  kLast = TooManyObjects,
+  TooManyGuesses,
+  kLast = TooManyGuesses,
 };
 
 // Why a connection ended against the client's will.

@@ -48,7 +48,7 @@ void OnlinePlayerProperties::Publish(int bet) {
 OnlinePlayerProperties OnlinePlayerProperties::Of(const net::Player& player) {
   const int bet = NumberOf(player, kBetKey);
   const int avatar = NumberOf(player, kAvatarKey);
-  return {FirstCharacters(ValidUtf8(TextOf(player, kNameKey)), kLongestName), IsPossibleBet(bet) ? bet : kBetStep,
+  return {FirstCharacters(PlainLine(TextOf(player, kNameKey)), kLongestName), IsPossibleBet(bet) ? bet : kBetStep,
           SpriteExists(PlayerProfile::AvatarNameOf(avatar)) ? avatar : kFirstAvatar};
 }
 

@@ -14,7 +14,7 @@ struct OnlinePlayerProperties {
 
   // Shares the profile's name and avatar, with this bet.
   static void Publish(int bet);
-  // Anything missing or absurd reads as no name, the least bet or the first avatar.
+  // The name reads as one plain line. Anything missing or absurd reads as no name, the least bet or the first avatar.
   static OnlinePlayerProperties Of(const net::Player& player);
 };
 

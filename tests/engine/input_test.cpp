@@ -1,5 +1,6 @@
 // Taps, drags, keys and typed text.
 #include "engine/probe.h"
+#include "engine/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/tap_area.h"
 #include "engine/widgets/text_input.h"
@@ -150,6 +151,25 @@ TEST_F(Touching, AKeyLastsOneFrameAndAShieldKeepsItFromTheScene) {
   EXPECT_TRUE(KeyPressed(Key::Space));
 }
 
+// What is typed or pasted as a name, or sent as one, shows as it is written, with nothing that turns or breaks the
+// line.
+TEST(PlainLine, KeepsEveryScriptAndDropsWhatIsNotShown) {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\u202Eevil", "evil"},
+      {"two\nlines\r\n\t", "twolines"},
+      {"a\0b\x01\x1B[1m\x7F"sv, "ab[1m"},
+      {"\u0085\u009B\u2028\u2029", ""},
+      {"\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069\u200E\u200F\u061C\u200B\u2060\uFEFF", ""},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(PlainLine(text), plain) << text;
+  for (const std::string_view kept :
+       {"مايا", "מאיה", "माया", "क्\u200Dष", "می\u200Cخواهم", "மாயா", "ßİǆ", "  Ann  Lee ", "👨\u200D👩\u200D👧", "❤\uFE0F",
+        "👍🏽", "🏴\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F"}) {
+    EXPECT_EQ(PlainLine(kept), kept);
+  }
+}
+
 TEST_F(Touching, ATextInputEditsWholeCharactersWhileItHasTheKeyboard) {
   const Node field = AddArea(scene(), "Field")->node();
   const Ref<TextInput> text = field->Add<TextInput>();
@@ -157,7 +177,7 @@ TEST_F(Touching, ATextInputEditsWholeCharactersWhileItHasTheKeyboard) {
   text->onSubmit = Noting("submitted");
   device.Type("unheard");
   device.Tap(field);
-  device.Type("aЖ\n😀b");
+  device.Type("a\u202EЖ\n\u2066😀\u200Fb\u0085");
   for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Delete, Key::Right}) {
     device.Press(key);
   }

@@ -72,7 +72,7 @@ TEST_F(Setups, ALocalGameAlwaysHasAsManyTicksAsPlayers) {
 }
 
 TEST_F(Setups, TheKeyboardTakesNamesOfThreeToTwelveCharacters) {
-  settings().SetPlayerNameOf(Green, "Zoé");
+  settings().SetPlayerNameOf(Green, "Zo\u202Eé\n");
   TapAll({"LocalButton", "Pair2", "GreenPlayer/EditButton"});
   device.Run(0.6);
   TapAll({"BackspaceKey", "DoneKey"});

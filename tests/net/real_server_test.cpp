@@ -15,6 +15,7 @@
 
 #include "net/enet_transport.h"
 #include "net/server_process.h"
+#include "sim/handshake_flood.h"
 #include "witness.h"
 
 namespace quillory::net {
@@ -162,6 +163,38 @@ TEST_F(RealServer, OutlastsRandomAndTruncatedPackets) {
   first.Say("all is well");
   EXPECT_THAT(Await(second, 1), ElementsAre("all is well"));
   EXPECT_TRUE(server->Stop(SIGTERM));
+}
+
+// Requests for a connection that go no further, from many addresses: more than the server has room for.
+TEST_F(RealServer, LetsNewcomersInThroughAFloodOfHalfOpenHandshakes) {
+  constexpr int kAddresses = 64, kRequestsEach = 66;
+  constexpr Time kRound = 250ms;
+  Start();
+  Witness& first = Enter(true);
+  Witness& second = Enter(false);
+  sim::HandshakeFlood flood(server->Address(), kAddresses);
+  const Time flooded = RealTime();
+  flood.Send(kAddresses * kRequestsEach);
+
+  first.Say("all is well");
+  EXPECT_THAT(Await(second, 1), ElementsAre("all is well"));
+  Enter(false);
+  EXPECT_LT(RealTime() - flooded, kHandshakeTimeOut) << "the newcomer had to wait for the flood to time out";
+  EXPECT_THAT(Await(second, 1), ElementsAre("joined 3"));
+  EXPECT_THAT(flood.Answered(), testing::Each(kHandshakesPerAddress));
+
+  // The flood goes on, and gets a new answer from each address once its first handshakes have timed out.
+  Time next_round = RealTime();
+  EXPECT_TRUE(RunUntil([&] {
+    if (RealTime() >= next_round) {
+      flood.Send(kAddresses);
+      next_round += kRound;
+    }
+    return std::ranges::all_of(flood.Answered(), [](int answers) { return answers > kHandshakesPerAddress; });
+  }));
+  EXPECT_LT(RealTime() - flooded, 2 * kHandshakeTimeOut);
+  first.Say("still well");
+  EXPECT_THAT(Await(second, 1), ElementsAre("still well"));
 }
 
 long PeakKilobytes(pid_t process) {

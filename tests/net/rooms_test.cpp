@@ -309,6 +309,73 @@ TEST(Limits, AnAddressHoldsOnlySoManyConnections) {
   EXPECT_TRUE(world.Arrive("1", first.link)->IsConnected());
 }
 
+struct Sweep {
+  int guesses = 0;  // That the server answered.
+  int refused = 0;
+  bool isFound = false;
+};
+
+// Connections of one address that try code after code, each as fast as it may send, by joining or by creating (and
+// leaving the new room, which takes a request of its own).
+Sweep SweepCodes(World& world, bool by_creating, const std::string& secret) {
+  constexpr int kConnections = 31, kRequestsEachSecond = 45, kFirstCode = 50000;
+  constexpr Time kSpan = 30s;
+  const MemoryLink link = world.network.AddLink();
+  std::vector<Guest*> sweepers;
+  for (int i = 0; i < kConnections; ++i) sweepers.push_back(&world.Arrive("1", link));
+  const std::string refusal = Line(by_creating ? "no create" : "no join", Refusal::TooManyGuesses);
+  const std::string found = by_creating ? Line("no create", Refusal::RoomExists) : "in the room";
+
+  Sweep sweep;
+  int code = kFirstCode;
+  std::vector<Time> next(kConnections, world.network.Now());
+  for (const Time end = world.network.Now() + kSpan; world.network.Now() < end; world.Run(10ms)) {
+    for (int i = 0; i < kConnections; ++i) {
+      Guest& sweeper = *sweepers[i];
+      if (sweeper->InRoom()) {
+        if (sweeper->Room().name == secret) sweeper.witness.heard.push_back("in the room");
+        sweeper->LeaveRoom();
+      }
+      if (sweeper->State() != ClientState::InLobby || world.network.Now() < next[i]) continue;
+      next[i] += (by_creating ? 2000ms : 1000ms) / kRequestsEachSecond;
+      const std::string guess = std::to_string(code++);
+      by_creating ? sweeper->CreateRoom(guess, {.visible = false}) : sweeper->JoinRoom(guess);
+      ++sweep.guesses;
+    }
+  }
+  world.Run();
+  for (Guest* sweeper : sweepers) {
+    for (const std::string& line : sweeper->witness.News()) {
+      sweep.refused += line == refusal;
+      sweep.isFound |= line == found;
+    }
+  }
+  sweep.guesses -= sweep.refused;
+  return sweep;
+}
+
+TEST(Limits, NobodyFindsAFriendRoomByTryingEveryCode) {
+  World world;
+  Guest& host = world.Arrive();
+  host->CreateRoom("54321", {.visible = false});
+  Guest& friend_ = world.Arrive();
+  for (const char* code : {"54312", "5432", "45321", "54321"}) {
+    friend_->JoinRoom(code);
+    world.Run();
+  }
+  EXPECT_THAT(friend_.witness.News(), testing::Each(Line("no join", Refusal::NoSuchRoom)));
+  EXPECT_EQ(friend_->Room().name, "54321");
+
+  const ServerLimits limits;
+  const int allowed = limits.guessBurst + static_cast<int>(30s / limits.guessInterval) + 1;
+  for (const bool by_creating : {false, true}) {
+    const Sweep sweep = SweepCodes(world, by_creating, "54321");
+    EXPECT_LE(sweep.guesses, allowed) << (by_creating ? "creating" : "joining");
+    EXPECT_GT(sweep.refused, 10'000);
+    EXPECT_FALSE(sweep.isFound);
+  }
+}
+
 TEST(Limits, ARoomWithAFullBufferPlaysOnButTakesNobody) {
   World world({.roomBufferBytes = 500});
   auto [talker, listener] = world.FillRoom<2>();

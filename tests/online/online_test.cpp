@@ -296,6 +296,8 @@ TEST_F(Online, AbsurdPropertiesReadAsDefaults) {
     EXPECT_EQ(read.coinValues, 70);
     EXPECT_EQ(read.avatarIndex, 1);
   }
+  // Read backwards, "\u202Eevil" would show as "live", and a line break would give the seat a name of two lines.
+  EXPECT_EQ(OnlinePlayerProperties::Of({1, {{"name", "\u202Eevil\n\u2066Maya\u2069\r"}}}).name, "evilMaya");
 }
 
 TEST_F(Online, EveryLostConnectionSettlesAndAlerts) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/text.h"
 #include "platform/localization.h"
 #include "scenes/theme.h"
 #include "sim/screens.h"
@@ -39,6 +40,16 @@ TEST(Languages, TheGalleryNoticesBadText) {
   sim::Gallery gallery({}, lines);
   gallery.Take(device, "bad");
   EXPECT_EQ(gallery.Summary(), R"({"event":"end","screens":1,"missing_glyphs":1,"overflowing_labels":1})");
+}
+
+// Names are kept to one plain line, and that rule would spoil none of the languages' own texts.
+TEST(Languages, EveryLineOfEveryTextIsAPlainLine) {
+  for (const auto& language : AllLanguages()) {
+    for (const auto& [term, text] : language.terms) {
+      for (const std::string& line : Split(text, '\n'))
+        EXPECT_EQ(PlainLine(line), line) << language.name << ": " << term;
+    }
+  }
 }
 
 class EveryLanguage : public testing::TestWithParam<int> {};

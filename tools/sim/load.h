@@ -1,4 +1,5 @@
-// The load benchmark: the real server on loopback, full rooms of real clients, one remote call a second in each.
+// The load benchmark: the real server on loopback, full rooms of real clients, one remote call a second in each, and a
+// newcomer each second. A flood of half-finished handshakes may run beside them.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,9 @@ struct LoadOptions {
 
   int rooms = 100;
   int seconds = 10;
+  int floodBurst = 0;       // Connection requests that are never answered, sent at once before the calls;
+  int flood = 0;            // and a second while the calls go on;
+  int floodAddresses = 64;  // each from one of this many loopback addresses in turn.
 };
 
 struct LoadResult {
@@ -20,6 +24,10 @@ struct LoadResult {
   double p50Ms = 0;       // from the sender's call to a receiver's handler
   double p99Ms = 0;
   double serverRssMb = 0;  // at its peak
+  std::int64_t floodSent = 0;
+  int newcomers = 0;         // one a second, each from an address of its own
+  int newcomersShutOut = 0;  // not yet in the lobby at the end
+  double newcomerMaxMs = 0;  // from asking to connect to being in the lobby, or to the end for one shut out
 
   std::string ToJson() const;
 };

@@ -80,6 +80,11 @@ void AddLoad(CLI::App& program) {
   CLI::App& command = *program.add_subcommand("load", "Measures the real server under load, on loopback");
   command.add_option("--rooms", options->rooms, "Rooms of four")->check(CLI::Range(1, LoadOptions::kMaxRooms));
   command.add_option("--seconds", options->seconds, "How long to send")->check(CLI::Range(1, 600));
+  command.add_option("--flood-burst", options->floodBurst, "Unanswered connection requests sent before the calls")
+      ->check(CLI::Range(0, 1'000'000));
+  command.add_option("--flood", options->flood, "And sent each second during the calls")->check(CLI::Range(0, 100'000));
+  command.add_option("--flood-addresses", options->floodAddresses, "How many loopback addresses they come from")
+      ->check(CLI::Range(1, 60'000));
   command.callback([options] { std::cout << RunLoad(*options).ToJson() << '\n'; });
 }
 

@@ -26,7 +26,7 @@ void TextInput::OnWake() {
 }
 
 void TextInput::SetValue(std::string_view value) {
-  value_ = ValidUtf8(value);
+  value_ = PlainLine(value);
   caret_ = value_.size();
   Refresh();
 }
@@ -44,8 +44,7 @@ void TextInput::SetFocused(bool focused) {
 }
 
 void TextInput::Insert(std::string_view text) {
-  std::string clean = FirstCharacters(text, kMostCharacters - CharacterCount(value_));
-  std::erase_if(clean, [](char byte) { return g_ascii_iscntrl(byte); });
+  const std::string clean = FirstCharacters(PlainLine(text), kMostCharacters - CharacterCount(value_));
   value_.insert(caret_, clean);
   caret_ += clean.size();
   Refresh();

@@ -1,4 +1,4 @@
-// One line of editable text in any script. A tap on its object's TapArea gives it the keyboard.
+// One plain line of editable text in any script (see PlainLine). A tap on its object's TapArea gives it the keyboard.
 #pragma once
 
 #include "engine/input.h"

@@ -1,0 +1,97 @@
+#include "sim/handshake_flood.h"
+
+#include <enet/enet.h>
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <stdexcept>
+
+namespace quillory::sim {
+namespace {
+
+// What an ENet client sends first: a header with its send time, and the one command that asks for a connection.
+struct [[gnu::packed]] ConnectDatagram {
+  ENetProtocolHeader header;
+  ENetProtocolConnect connect;
+};
+
+ConnectDatagram ConnectRequest(std::uint32_t connect_id) {
+  ConnectDatagram datagram{};
+  datagram.header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
+  ENetProtocolConnect& connect = datagram.connect;
+  connect.header = {int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 0xFF, htons(1)};
+  connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+  connect.mtu = htonl(ENET_HOST_DEFAULT_MTU);
+  connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
+  connect.channelCount = htonl(1);
+  connect.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
+  connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
+  connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
+  connect.connectID = connect_id;
+  return datagram;
+}
+
+// The connection id that the server's answer to a request names, if the datagram is such an answer.
+std::optional<std::uint32_t> AnsweredId(std::span<const std::uint8_t> datagram) {
+  if (datagram.size() < sizeof(ENetProtocolHeader)) return std::nullopt;
+  const bool is_timed = (datagram[0] << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+  std::span commands = datagram.subspan(is_timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime));
+  while (!commands.empty()) {
+    const std::uint8_t kind = commands[0] & ENET_PROTOCOL_COMMAND_MASK;
+    const std::size_t size = enet_protocol_command_size(kind);
+    if (size == 0 || size > commands.size()) return std::nullopt;
+    if (kind == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT) {
+      ENetProtocolVerifyConnect answer;
+      std::memcpy(&answer, commands.data(), sizeof answer);
+      return std::uint32_t{answer.connectID};
+    }
+    commands = commands.subspan(size);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+HandshakeFlood::HandshakeFlood(const net::Endpoint& server, int addresses)
+    : server_host_(server.NumericHost().value()), server_port_(htons(server.port)) {
+  for (int index = 0; index < addresses; ++index) {
+    Source& source = sources_.emplace_back();
+    source.socket = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, 0, {LoopbackAddress(LoopbackNetwork::Flood, index)}};
+    if (source.socket < 0 || bind(source.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error(fmt::format("cannot send from a loopback address: {}", std::strerror(errno)));
+    }
+  }
+}
+
+HandshakeFlood::~HandshakeFlood() {
+  for (const Source& source : sources_) close(source.socket);
+}
+
+void HandshakeFlood::Send(int requests) {
+  const sockaddr_in server{AF_INET, server_port_, {server_host_}};
+  for (int i = 0; i < requests; ++i, ++sent_) {
+    const Source& source = sources_[sent_ % std::ssize(sources_)];
+    const ConnectDatagram datagram = ConnectRequest(static_cast<std::uint32_t>(sent_));
+    sendto(source.socket, &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+  }
+}
+
+std::vector<int> HandshakeFlood::Answered() {
+  std::vector<int> counts;
+  for (Source& source : sources_) {
+    std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> datagram;
+    for (ssize_t size; (size = recv(source.socket, datagram.data(), datagram.size(), 0)) >= 0;) {
+      if (const auto id = AnsweredId(std::span(datagram).first(size))) source.answered.insert(*id);
+    }
+    counts.push_back(static_cast<int>(source.answered.size()));
+  }
+  return counts;
+}
+
+}  // namespace quillory::sim
