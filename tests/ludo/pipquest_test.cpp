@@ -81,6 +81,17 @@ TEST_F(Pipquest, TheSpaceKeyOrTheDieThrowsNothingAndPassesTheTurn) {
   }
 }
 
+// As when a person who has passed without a chain links one in the computer's turn.
+TEST_F(Pipquest, ADotThatTwoChainsShareIsPoppedOnce) {
+  const Ref<DotScript> shared = grid->nodes[2]->Dot();
+  EventManager::OnRaiseOnDeleteDots({0, 1, 2});
+  device->RunUntil([&] { return shared->node()->scale().x > 1.2f; }, "the swelling");
+  EventManager::OnRaiseOnDeleteDots({2, 3});
+  device->Run(2);
+  EXPECT_FALSE(shared);
+  for (const Ref<NodeScript>& position : grid->nodes) EXPECT_TRUE(position->Dot() && !position->Dot()->isPopping);
+}
+
 TEST_F(Pipquest, AGridWithoutTheTurnColourIsRedrawn) {
   std::vector<int> all(grid->nodes.size());
   std::iota(all.begin(), all.end(), 0);
