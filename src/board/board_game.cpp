@@ -149,8 +149,10 @@ void BoardGame::NextPlayerChaal() {
   StartTurn();
 }
 
+bool BoardGame::IsSettled() const { return isGameOver || (IsDecided() && EndsWhenARemovalDecides()); }
+
 void BoardGame::RemodePlayer(const std::string& removeName) {
-  if (IsDecided()) return;
+  if (IsSettled()) return;
   const auto seat =
       std::find_if(Players.begin(), Players.end(), [&](const auto& s) { return s->PlayerName == removeName; });
   if (seat != Players.end()) RemoveSeat(Ref<Seat>(*seat));
@@ -161,13 +163,13 @@ void BoardGame::RemodePlayer(const std::string& removeName) {
 void BoardGame::RemoveSeat(const Ref<Seat>& seat) {
   // Once the order is settled a removal changes nothing, even in the moments before the game is declared over.
   const auto position = std::find(Players.begin(), Players.end(), seat);
-  if (IsDecided() || position == Players.end()) return;
+  if (IsSettled() || position == Players.end()) return;
   const bool was_on_turn = order_.Remove(static_cast<int>(position - Players.begin()));
   Players.erase(position);
   // Between two turns a pass is on its way already.
   const bool must_pass = was_on_turn && std::exchange(is_turn_open_, false);
   seat->RemovePlayer();
-  if (IsDecided()) return EndGame();
+  if (IsDecided() && EndsWhenARemovalDecides()) return EndGame();
   if (must_pass) PassTurn();
 }
 

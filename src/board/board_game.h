@@ -70,6 +70,9 @@ class BoardGame : public Component {
   virtual void PlayerCallBack(int lastChaalNumber);
   // Gets NextPlayerChaal called, at once or after the game's pause between turns.
   virtual void PassTurn() { NextPlayerChaal(); }
+  // Whether a removal that leaves one seat to finish ends the game at once. Where it does not, the seat on turn
+  // plays its turn out, and the game ends when it hands over.
+  virtual bool EndsWhenARemovalDecides() const { return false; }
   void NextPlayerChaal();
   // At most one seat has still to finish.
   bool IsDecided() const;
@@ -83,6 +86,8 @@ class BoardGame : public Component {
   void EndGame();
   Routine CallShowPodium();
   void PauseButtonOnTap();
+  // The finishing order can change no more.
+  bool IsSettled() const;
 
   TurnOrder order_;
   bool is_turn_open_ = false;

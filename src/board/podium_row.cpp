@@ -1,6 +1,5 @@
 #include "board/podium_row.h"
 
-#include "base/script_localization.h"
 #include "base/settings.h"
 
 namespace quillory {
@@ -29,7 +28,7 @@ void PodiumRow::RemoveButtonOnTap() {
 
 void PodiumRow::SetValues(const std::string& name, const std::string& status) {
   lbl_Name->SetText(name);
-  if (lbl_Status) lbl_Status->SetText(ScriptLocalization::Get(status));
+  if (lbl_Status) lbl_Status->SetText(status);
   if (const auto color = BadgeColorOf(name)) sprAvatar->SetSprite(InfoOf(*color).BadgeSprite());
   if (m_RemoveButton) m_RemoveButton->SetActive(isShowCloseButton);
 }

@@ -19,7 +19,7 @@ class PodiumRow : public Component {
   // Gets the name when the remove button is tapped.
   Action<const std::string&> _CallBack;
 
-  // `status` is a term.
+  // `status` is shown as it is: "Winner" or "Looser", fixed English.
   void SetValues(const std::string& name, const std::string& status);
 
   // Shows one row for each name, the last of several as the loser, and hides the rest.

@@ -132,7 +132,8 @@ void Seat::PlayDiceAnimation() {
 
 void Seat::ShowDiceFace(int number) {
   m_Dice->Get<SpriteAnimation>()->Stop();
-  m_Dice->Get<Sprite>()->SetSprite("Dice_" + std::to_string(number));
+  // A throw of 0, which Pipquest has, shows the face of 1.
+  m_Dice->Get<Sprite>()->SetSprite("Dice_" + std::to_string(std::max(number, 1)));
 }
 
 Routine Seat::GeneratingNumber() {

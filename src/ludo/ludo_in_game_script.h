@@ -65,6 +65,7 @@ class LudoInGameScript : public BoardGame, public Published<LudoInGameScript> {
   const Route& RouteOf(SeatColor color) const override { return dicPaths[color]; }
   void PlayerCallBack(int lastChaalNumber) override;
   void PassTurn() override;
+  bool EndsWhenARemovalDecides() const override { return true; }
   void ShowResult() override;
   void OnBackKey() override;
 

@@ -102,6 +102,9 @@ void NodeController::OnDeleteDots(const std::vector<int>& indices) {
 }
 
 Routine NodeController::Pop(std::vector<Ref<DotScript>> dots) {
+  // A person who has passed without a chain may link one in the computer's turn, and so share dots with the
+  // computer's chain. Each dot pops once, for the chain that took it first.
+  std::erase_if(dots, [](const Ref<DotScript>& dot) { return !dot || dot->isPopping; });
   for (const Ref<DotScript>& dot : dots) dot->isPopping = true;
   co_await Seconds(kPopDelay);
   for (const Ref<DotScript>& dot : dots) {

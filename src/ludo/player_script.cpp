@@ -69,8 +69,12 @@ float PlayerScript::ComputerThrowDelay() const {
 }
 
 void PlayerScript::RollDaiOnTap() {
-  // In Pipquest a person throws only by linking dots.
-  if (Settings::get().IsPipquestMode && !isAI) return;
+  // In Pipquest a person's number is the length of a linked chain. A throw without one, by the space key or a tap on
+  // the die, is a throw of 0: it moves nothing, and the turn passes.
+  if (Settings::get().IsPipquestMode && !isAI) {
+    if (phase() == Phase::AwaitingThrow) RollDaiOnTapRPC_Action(0);
+    return;
+  }
   LudoInGameScript::Instance()->fLoadingTime = 0;
   if (!Settings::isOnLineMode()) return Seat::RollDaiOnTap();
   if (isMine && !isTimeOut) RollOnline();

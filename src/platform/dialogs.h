@@ -20,7 +20,8 @@ class Dialogs {
 
   virtual ~Dialogs() = default;
 
-  // In place of an alert that is still open.
+  // In place of an alert that is still open. The back key presses the negative button, and closes an alert that has
+  // none without an answer.
   virtual void ShowAlert(Alert alert) = 0;
   virtual void ShowProgress(const std::string& title, const std::string& message) = 0;
   virtual void HideProgress() = 0;

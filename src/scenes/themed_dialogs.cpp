@@ -41,12 +41,15 @@ void ThemedDialogs::ShowAlert(Alert alert) {
       if (on_pressed) on_pressed(text);
     };
     button.root->Get<TapArea>()->onTap = [answer](const Node&) { answer(); };
-    // The back key gives the last answer: the negative one, or the only one.
-    dialog.root->Get<KeyShield>()->onBack = answer;
+    return answer;
   };
   const bool has_two = !alert.negativeButton.empty();
   add_answer("PositiveButton", alert.positiveButton, Tone::Green, has_two ? 195 : 0);
-  if (has_two) add_answer("NegativeButton", alert.negativeButton, Tone::Red, -195);
+  // The back key says no where there is a no. The only button of an alert may start something, such as a video,
+  // that a player who backs out has not asked for, so there the back key just closes the alert.
+  const Action<> dismiss = [root = dialog.root] { Close(root); };
+  dialog.root->Get<KeyShield>()->onBack =
+      has_two ? add_answer("NegativeButton", alert.negativeButton, Tone::Red, -195) : dismiss;
 }
 
 void ThemedDialogs::ShowProgress(const std::string& title, const std::string& message) {

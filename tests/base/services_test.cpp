@@ -143,6 +143,17 @@ TEST_F(Base, AnAlertAnswersItsOwnCallbackOnly) {
   EXPECT_FALSE(device.IsShown("Alert"));
 }
 
+TEST_F(Base, TheBackKeySaysNoWhereThereIsANoAndElseClosesTheAlertUnanswered) {
+  const Ref<Owner> owner = AddOwner();
+  Etcetera::ShowAlert("Two", "", "Yes", "No", *owner, Noting("two"));
+  device.Press(Key::Back);
+  EXPECT_FALSE(device.IsShown("Alert"));
+  Etcetera::ShowOkAlert("One", "", *owner, Noting("one"));
+  device.Press(Key::Back);
+  EXPECT_FALSE(device.IsShown("Alert"));
+  EXPECT_THAT(notes, ElementsAre("two \"No\""));
+}
+
 TEST_F(Base, AnAlertOutlivesItsSceneButItsCallbackDoesNot) {
   Etcetera::ShowOkAlert("Title", "Message", *AddOwner(), Noting("ok"));
   device.OpenScene([](Node) {});

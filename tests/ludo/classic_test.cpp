@@ -162,7 +162,7 @@ TEST(Result, ListsThePlayersAndLeadsToAReplayAndHome) {
   const auto device = sim::OpenGame({.computers = 1});
   sim::PlayToResult(*device);
   EXPECT_EQ(device->TextOf("PodiumScreen/Row1/Name"), Settings::get().arrWinnerList.at(0));
-  EXPECT_EQ(device->TextOf("PodiumScreen/Row2/Status"), "Last place");
+  EXPECT_EQ(device->TextOf("PodiumScreen/Row2/Status"), "Looser");
   EXPECT_FALSE(device->IsShown("PodiumScreen/Row3"));
   device->WaitFor("RateUsPrompt");
   device->Tap("RateUsPrompt/CloseButton");

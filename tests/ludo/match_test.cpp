@@ -151,9 +151,26 @@ TEST(OnlineTimer, TimeAwayCountsAndTheLastLifeSendsThePlayerOut) {
   match->player(1).isAtDevice = true;
   match->RunUntil([&] { return match.device(0).IsShown("Alert"); }, "the alert");
   EXPECT_EQ(match.device(0).TextOf("Alert/Title"), "Out of lives");
+  match.device(0).Press(Key::Back);  // Closes the alert; the player goes all the same.
+  EXPECT_FALSE(match.device(0).IsShown("Alert"));
   match->RunToEnd();
   EXPECT_EQ(match.device(0).SceneName(), "MainMenu");
   EXPECT_EQ(match.device(1).TextOf("OnlinePodiumScreen/Place"), "1st place!");
+}
+
+TEST(OnlineAlerts, TheBackKeyClosesTheDisconnectionAlertAndLeavesTheWayOutByThePauseScreen) {
+  Match match(2);
+  sim::Device& device = match.device(0);
+  device.app().SetInBackground(true);
+  match->Run(16);
+  device.app().SetInBackground(false);
+  match->RunUntil([&] { return device.IsShown("Alert"); }, "the alert");
+  device.Press(Key::Back);
+  match->Run(0.5);
+  EXPECT_FALSE(device.IsShown("Alert"));
+  EXPECT_EQ(device.SceneName(), Constants::kLudoScene);
+  match.Leave(0);
+  match->RunUntil([&] { return device.SceneName() == Constants::kMainMenuScene; }, "the main menu");
 }
 
 TEST(OnlinePayout, AFinishedPlayerIsPaidOnceHoweverTheyGo) {

@@ -63,12 +63,33 @@ INSTANTIATE_TEST_SUITE_P(, PipquestStroke,
                                          Stroke{{7, 8}, "1"},                    // The rows do not wrap.
                                          Stroke{{2, 3, 4}, ""}));                // Lifted on the other colour.
 
-TEST_F(Pipquest, NeitherTheSpaceKeyNorTheDieThrows) {
-  device->Press(Key::Space);
-  person->m_Button->Get<TapArea>()->onTap(person->m_Button);
+TEST_F(Pipquest, TheSpaceKeyOrTheDieThrowsNothingAndPassesTheTurn) {
+  const auto places = [&] {
+    std::vector<int> iPos;
+    for (const Ref<Token>& token : person->arrGotu) iPos.push_back(token->iPos);
+    return iPos;
+  };
+  const std::vector<int> before = places();
+  for (const bool by_key : {true, false}) {
+    by_key ? device->Press(Key::Space) : person->m_Button->Get<TapArea>()->onTap(person->m_Button);
+    device->RunUntil([&] { return person->phase() == Phase::Moving; }, "the number");
+    EXPECT_EQ(person->m_Dice->Get<Sprite>()->spriteName(), "Dice_1");
+    device->RunUntil([&] { return game->SelectedPlayer != person; }, "the computer's turn");
+    EXPECT_EQ(person->iChaalNumber, 0);
+    EXPECT_EQ(places(), before);
+    device->RunUntil([&] { return person->phase() == Phase::AwaitingThrow; }, "the person's next turn");
+  }
+}
+
+// As when a person who has passed without a chain links one in the computer's turn.
+TEST_F(Pipquest, ADotThatTwoChainsShareIsPoppedOnce) {
+  const Ref<DotScript> shared = grid->nodes[2]->Dot();
+  EventManager::OnRaiseOnDeleteDots({0, 1, 2});
+  device->RunUntil([&] { return shared->node()->scale().x > 1.2f; }, "the swelling");
+  EventManager::OnRaiseOnDeleteDots({2, 3});
   device->Run(2);
-  EXPECT_EQ(person->phase(), Phase::AwaitingThrow);
-  EXPECT_EQ(person->iChaalNumber, 0);
+  EXPECT_FALSE(shared);
+  for (const Ref<NodeScript>& position : grid->nodes) EXPECT_TRUE(position->Dot() && !position->Dot()->isPopping);
 }
 
 TEST_F(Pipquest, AGridWithoutTheTurnColourIsRedrawn) {

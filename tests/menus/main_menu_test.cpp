@@ -73,6 +73,12 @@ TEST_F(MainMenu, OnlinePlayNeedsInternetAndSeventyCoins) {
     EXPECT_EQ(TakeAlert(), "Please check internet connectivity!");
     device.system().isReachable = true;
     device.Tap(button);
+    ASSERT_TRUE(device.IsShown("Alert"));
+    device.Press(Key::Back);  // Backs out of the offer: no video, and the menu stays.
+    device.Run(2);
+    EXPECT_FALSE(device.IsShown("Alert") || device.IsShown("RewardedAd") || device.IsShown("ExitPrompt")) << button;
+    EXPECT_TRUE(device.CanTap(device.Find(button)));
+    device.Tap(button);
     EXPECT_EQ(TakeAlert(), "Not enough coins.\nEarn coins by watching video.");
     device.WaitFor("RewardedAd");
     device.Tap("RewardedAd/CloseButton");
