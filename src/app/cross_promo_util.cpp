@@ -43,7 +43,7 @@ std::filesystem::path CachePath(const std::string& url) {
 
 std::string LoadFile(const std::filesystem::path& path) { return ReadFile(path).value_or(""); }
 
-Image LoadPNG(const std::filesystem::path& path) { return DecodeImage(LoadFile(path)); }
+Image LoadPNG(const std::filesystem::path& path) { return DecodeImage(LoadFile(path), kIconBounds); }
 
 Routine LoadDataByURL(std::string urlImage, bool IsImage, bool canSave, bool IsNewVersionComing,
                       Action<Image, std::string> callBack, std::function<bool(const std::string&)> isSound) {
@@ -57,14 +57,15 @@ Routine LoadDataByURL(std::string urlImage, bool IsImage, bool canSave, bool IsN
     const auto transfer = Service<WebClient>().Send({.url = urlImage});
     while (!transfer->isDone) co_await NextFrame();
 
-    const Image image = IsImage ? DecodeImage(transfer->body) : nullptr;
+    const Image image = IsImage ? DecodeImage(transfer->body, kIconBounds) : nullptr;
     const std::string text = IsImage ? "" : usable_text(transfer->body);
     if (transfer->Succeeded() && (image || !text.empty())) {
       if (canSave) Save(path, transfer->body);
       co_return callBack(image, text);
     }
-    LogWarning(fmt::format("[CrossPromo] cannot use {}: {}", urlImage,
-                           transfer->Succeeded() ? "its content is malformed" : transfer->Failure()));
+    std::string why = transfer->Succeeded() ? "its content is malformed" : transfer->Failure();
+    if (transfer->Succeeded() && IsImage) why = WhyNotDecoded(transfer->body, kIconBounds);
+    LogWarning(fmt::format("[CrossPromo] cannot use {}: {}", urlImage, why));
   }
   callBack(cached_image, cached_text);
 }

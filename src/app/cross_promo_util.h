@@ -12,15 +12,19 @@ namespace quillory::CrossPromo::Util {
 
 using Image = std::shared_ptr<const Bitmap>;
 
+// The icons are made at 256 x 256 pixels; twice that leaves room for a sharper one, and a larger picture, which
+// would only be shrunk, is refused before it is decoded.
+inline constexpr PixelSize kIconBounds{512, 512};
+
 // Always a plain file in the cache's own folder, whatever the address.
 std::filesystem::path CachePath(const std::string& url);
-// "" and null for a file that is missing or unreadable.
+// "" and null for a file that is missing or unreadable, or for a picture larger than an icon.
 std::string LoadFile(const std::filesystem::path& path);
 Image LoadPNG(const std::filesystem::path& path);
 
 // Hands an image or a text to `callBack`: from the cache if that holds a sound one and no new version is coming,
 // otherwise from the web. After a failed download it is the cached one, or null and "" when there is none.
-// `isSound` tells a text that can be used from an error page.
+// `isSound` tells a text that can be used from an error page. Only what can be used is cached.
 Routine LoadDataByURL(std::string urlImage, bool IsImage, bool canSave, bool IsNewVersionComing,
                       Action<Image, std::string> callBack, std::function<bool(const std::string&)> isSound = nullptr);
 

@@ -11,6 +11,7 @@
 #include "platform/config.h"
 #include "sim/device.h"
 #include "support/http_server.h"
+#include "support/pictures.h"
 
 namespace quillory {
 namespace {
@@ -30,11 +31,7 @@ class CrossPromotion : public testing::Test {
     server.Serve("/banner.png", {.body = Png(300)});
   }
 
-  std::string Png(int side) {
-    const sim::TemporaryFolder folder;
-    Bitmap{side, side, std::vector<std::uint32_t>(side * side, 0xFF22B25A)}.SavePng(folder.path() / "icon.png");
-    return *ReadFile(folder.path() / "icon.png");
-  }
+  static std::string Png(int side) { return PngOf(side, side); }
   void Serve(const std::string& path, const Json& document) { server.Serve(path, {.body = document.dump()}); }
   void ServeVersion(int version) {
     Serve(kSettings, {{"isShow", true}, {"vr", version}, {"mainPageUrl", server.Url("/main.json")}});
@@ -133,6 +130,35 @@ TEST_F(CrossPromotion, BadDownloadsLeaveTheCacheAndTheButtonAsTheyWere) {
   }
   ServeList(1);
   EXPECT_EQ(TapBanner().size(), 1u);
+}
+
+TEST_F(CrossPromotion, AnIconLargerThanItsBoundsIsNeitherShownNorCached) {
+  const std::string huge = PngHeaderDeclaring(16000, 16000);
+  const std::string wide = PngOf(CrossPromo::Util::kIconBounds.width + 1, 1);
+  server.Serve("/banner.png", {.body = huge});
+  server.Serve("/app0/icon.png", {.body = wide});
+  // Cached before the bounds were kept: row icons are never fetched again, unless their file cannot be used.
+  WriteFileAtomically(CrossPromo::Util::CachePath(server.Url("/app1/icon.png")), huge);
+  for (int times = 1; times <= 2; ++times) {
+    Open();
+    EXPECT_FALSE(manager->imgiCon->bitmap());
+    const auto rows = TapBanner();
+    EXPECT_FALSE(rows.at(0)->imgIcon->bitmap());
+    EXPECT_EQ(rows.at(1)->imgIcon->bitmap()->width, 11);
+    EXPECT_EQ(server.TimesAsked("/banner.png"), times);
+    EXPECT_EQ(server.TimesAsked("/app0/icon.png"), times);
+    EXPECT_EQ(server.TimesAsked("/app1/icon.png"), 1);
+  }
+  for (const auto& file : std::filesystem::directory_iterator(device.folder() / "crosspromo")) {
+    EXPECT_NE(ReadFile(file.path()), huge);
+    EXPECT_NE(ReadFile(file.path()), wide);
+  }
+  EXPECT_TRUE(device.HasLogged("declares 16000 x 16000 pixels"));
+
+  server.Serve("/banner.png", {.body = Png(CrossPromo::Util::kIconBounds.width)});
+  ServeVersion(2);
+  Open();
+  EXPECT_EQ(manager->imgiCon->bitmap()->width, CrossPromo::Util::kIconBounds.width);
 }
 
 TEST_F(CrossPromotion, SettingsThatDoNotAskForTheBannerChangeNothing) {
