@@ -15,6 +15,17 @@ using Image = std::shared_ptr<const Bitmap>;
 // The icons are made at 256 x 256 pixels; twice that leaves room for a sharper one, and a larger picture, which
 // would only be shrunk, is refused before it is decoded.
 inline constexpr PixelSize kIconBounds{512, 512};
+// Downloads take turns, so that a long list cannot start them all at once; the rest wait in the order they asked.
+inline constexpr int kDownloadsAtOnce = 4;
+// The cache folder keeps its newest files within both bounds and lets the oldest go.
+inline constexpr int kMostCachedFiles = 256;
+inline constexpr std::uintmax_t kMostCachedBytes = 16 * 1024 * 1024;
+
+// A banner or a row has room for a few lines; a longer text would take long to lay out only to be cut.
+inline constexpr int kLongestShownText = 200;
+
+// The characters of a document's text that are shown, at most kLongestShownText of them.
+std::string ShownText(std::string_view text);
 
 // Always a plain file in the cache's own folder, whatever the address.
 std::filesystem::path CachePath(const std::string& url);
