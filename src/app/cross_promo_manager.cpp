@@ -1,5 +1,9 @@
 #include "app/cross_promo_manager.h"
 
+#include <fmt/core.h>
+
+#include <span>
+
 #include "app/cross_promo_script.h"
 #include "app/cross_promo_settings.h"
 #include "app/cross_promo_util.h"
@@ -49,7 +53,7 @@ void CrossPromoManager::OnMainPage(const std::optional<MainPageDocument>& page) 
   _sGoogleURL = page->gpsUrl;
   _sJsonURL = page->listJsonUrl;
   mPromoBg->Show();
-  txtTitle->SetText(_sTITLLE);
+  txtTitle->SetText(Util::ShownText(_sTITLLE));
   StartRoutine(Util::LoadIcon(_sIConURL, _isNewVersionComing, imgiCon));
 }
 
@@ -72,7 +76,11 @@ void CrossPromoManager::ShowList() {
   AppsList->Show();
   TransparentBG->Show();
 
-  const std::vector<CrossPromoAppObject>& apps = crossPromoAppDatabase.CrossPromoAppObjects;
+  const std::vector<CrossPromoAppObject>& listed = crossPromoAppDatabase.CrossPromoAppObjects;
+  const std::span apps(listed.begin(), std::min(listed.size(), static_cast<size_t>(kMostAppsShown)));
+  if (apps.size() < listed.size()) {
+    LogWarning(fmt::format("[CrossPromo] the list names {} apps; the first {} are shown", listed.size(), apps.size()));
+  }
   numOfItemInViewPort = std::min(numOfItemInViewPort, static_cast<int>(apps.size()));
   const float rows_height = (ContentParent->cellSize.y + ContentParent->spacing.y) * numOfItemInViewPort;
   AppsList->SetSize({AppsList->size().x, rows_height + kListFrameHeight});
@@ -87,10 +95,12 @@ void CrossPromoManager::ShowList() {
   listView->SetOffset(0);
 }
 
+// The last row first, so that taking a long list down costs in proportion to its length.
 void CrossPromoManager::CloseList() {
-  for (const Node& row : std::exchange(listApps, {})) {
-    row->Hide();
-    row->Destroy();
+  const std::vector<Node> rows = std::exchange(listApps, {});
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    (*row)->Hide();
+    (*row)->Destroy();
   }
   AppsList->Hide();
   TransparentBG->Hide();

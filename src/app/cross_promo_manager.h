@@ -11,6 +11,10 @@
 
 namespace quillory::CrossPromo {
 
+// The list shows its first apps only, so that a document that names thousands builds no more rows and starts no
+// more downloads than a person would scroll through.
+inline constexpr int kMostAppsShown = 50;
+
 class CrossPromoManager : public Component {
  public:
   // Ends in "/crosspromo". While it is "", nothing is fetched or shown.

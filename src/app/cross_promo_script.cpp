@@ -8,7 +8,7 @@ namespace quillory::CrossPromo {
 
 void CrossPromoScript::SetApp(CrossPromoAppObject app, Action<> callBack) {
   constexpr Color kTitleColor = Color::Hex(0x0000FF);
-  textDetails->SetPieces({{app.ttl, kTitleColor}, {" : " + app.det}});
+  textDetails->SetPieces({{Util::ShownText(app.ttl), kTitleColor}, {" : " + Util::ShownText(app.det)}});
   imgIcon->SetSprite(SprLoadingImage);
   StartRoutine(Util::LoadIcon(app.iconUrl, /*IsNewVersionComing=*/false, imgIcon));
   _CrossPromoAppObject = std::move(app);

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <list>
 
 #include "engine/app.h"
 #include "engine/files.h"
+#include "engine/text.h"
 #include "platform/system.h"
 #include "platform/web.h"
 
 namespace quillory::CrossPromo::Util {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kCacheFolder = "crosspromo";
 constexpr size_t kLongestName = 100;
@@ -23,9 +27,77 @@ Image IconOf(Image picture) {
   return std::make_shared<Bitmap>(picture->Cropped(0, picture->height - kIconPixels, kIconPixels, kIconPixels));
 }
 
-void Save(const std::filesystem::path& path, std::string_view bytes) {
+class DownloadTurn;
+
+// The device's downloads that are running, and those that wait for their turn, first in line first.
+struct DownloadQueue {
+  int running = 0;
+  std::list<const DownloadTurn*> waiting;
+};
+
+// A place in the queue, held for as long as the download runs. A routine that ends while it waits leaves the line.
+class DownloadTurn {
+ public:
+  DownloadTurn() : queue_(State<DownloadQueue>()), place_(queue_.waiting.insert(queue_.waiting.end(), this)) {}
+  DownloadTurn(const DownloadTurn&) = delete;
+  DownloadTurn& operator=(const DownloadTurn&) = delete;
+  ~DownloadTurn() {
+    if (has_come_) {
+      --queue_.running;
+    } else {
+      queue_.waiting.erase(place_);
+    }
+  }
+
+  bool HasCome() {
+    if (!has_come_ && queue_.running < kDownloadsAtOnce && place_ == queue_.waiting.begin()) {
+      queue_.waiting.erase(place_);
+      ++queue_.running;
+      has_come_ = true;
+    }
+    return has_come_;
+  }
+
+ private:
+  DownloadQueue& queue_;
+  std::list<const DownloadTurn*>::iterator place_;
+  bool has_come_ = false;
+};
+
+// Keeps `kept` and the newest of the other files, as many as the bounds allow. Whatever cannot be removed now is
+// tried again after the next download.
+void TrimCache(const fs::path& kept) {
+  struct Cached {
+    fs::file_time_type written;
+    std::uintmax_t bytes;
+    fs::path path;
+  };
+  std::vector<Cached> others;
+  std::uintmax_t bytes = 0;
+  std::error_code error;
+  for (fs::directory_iterator entry(kept.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+    Cached file{entry->last_write_time(error), entry->file_size(error), entry->path()};
+    if (error) break;
+    if (file.path == kept) {
+      bytes += file.bytes;
+    } else {
+      others.push_back(std::move(file));
+    }
+  }
+  std::ranges::sort(others, [](const Cached& a, const Cached& b) {
+    return a.written != b.written ? a.written > b.written : a.path < b.path;
+  });
+  int files = 1;
+  for (const Cached& file : others) {
+    bytes += file.bytes;
+    if (++files > kMostCachedFiles || bytes > kMostCachedBytes) fs::remove(file.path, error);
+  }
+}
+
+void Save(const fs::path& path, std::string_view bytes) {
   try {
     WriteFileAtomically(path, bytes);
+    TrimCache(path);
   } catch (const std::runtime_error& error) {
     LogWarning(fmt::format("[CrossPromo] cannot cache {}: {}", path.string(), error.what()));
   }
@@ -33,38 +105,43 @@ void Save(const std::filesystem::path& path, std::string_view bytes) {
 
 }  // namespace
 
+std::string ShownText(std::string_view text) { return FirstCharacters(text, kLongestShownText); }
+
 // The hash keeps apart addresses that end alike, such as two apps' "icon.png".
-std::filesystem::path CachePath(const std::string& url) {
+fs::path CachePath(const std::string& url) {
   std::string name = url.substr(url.rfind('/') + 1, kLongestName);
   std::ranges::replace_if(
       name, [](unsigned char c) { return c > 'z' || (!std::isalnum(c) && c != '.'); }, '_');
   return Service<System>().DataFolder() / kCacheFolder / fmt::format("{:016x}-{}", std::hash<std::string>()(url), name);
 }
 
-std::string LoadFile(const std::filesystem::path& path) { return ReadFile(path).value_or(""); }
+std::string LoadFile(const fs::path& path) { return ReadFile(path).value_or(""); }
 
-Image LoadPNG(const std::filesystem::path& path) { return DecodeImage(LoadFile(path)); }
+Image LoadPNG(const fs::path& path) { return DecodeImage(LoadFile(path), kIconBounds); }
 
 Routine LoadDataByURL(std::string urlImage, bool IsImage, bool canSave, bool IsNewVersionComing,
                       Action<Image, std::string> callBack, std::function<bool(const std::string&)> isSound) {
   const auto usable_text = [&](const std::string& text) { return !isSound || isSound(text) ? text : ""; };
-  const std::filesystem::path path = CachePath(urlImage);
+  const fs::path path = CachePath(urlImage);
   co_await NextFrame();
 
   const Image cached_image = IsImage ? IconOf(LoadPNG(path)) : nullptr;
   const std::string cached_text = IsImage ? "" : usable_text(LoadFile(path));
   if (IsNewVersionComing || (!cached_image && cached_text.empty())) {
+    DownloadTurn turn;
+    while (!turn.HasCome()) co_await NextFrame();
     const auto transfer = Service<WebClient>().Send({.url = urlImage});
     while (!transfer->isDone) co_await NextFrame();
 
-    const Image image = IsImage ? DecodeImage(transfer->body) : nullptr;
+    const Image image = IsImage ? DecodeImage(transfer->body, kIconBounds) : nullptr;
     const std::string text = IsImage ? "" : usable_text(transfer->body);
     if (transfer->Succeeded() && (image || !text.empty())) {
       if (canSave) Save(path, transfer->body);
       co_return callBack(image, text);
     }
-    LogWarning(fmt::format("[CrossPromo] cannot use {}: {}", urlImage,
-                           transfer->Succeeded() ? "its content is malformed" : transfer->Failure()));
+    std::string why = transfer->Succeeded() ? "its content is malformed" : transfer->Failure();
+    if (transfer->Succeeded() && IsImage) why = WhyNotDecoded(transfer->body, kIconBounds);
+    LogWarning(fmt::format("[CrossPromo] cannot use {}: {}", urlImage, why));
   }
   callBack(cached_image, cached_text);
 }

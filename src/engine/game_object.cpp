@@ -48,12 +48,14 @@ void GameObject::CountWidgetsBelow(int change) {
   for (GameObject* object = this; object; object = object->parent_) object->widgets_below_ += change;
 }
 
+// Searched from the end, where an object that goes with many siblings, such as the rows of a list taken down last
+// first, is found at once and leaves without moving the others.
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   parent_->CountWidgetsBelow(-widgets_below_);
   auto& siblings = parent_->children_;
-  const auto slot = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == this; });
+  const auto slot = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& s) { return s.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*slot);
-  siblings.erase(slot);
+  siblings.erase(std::next(slot).base());
   return self;
 }
 

@@ -30,7 +30,9 @@ class CategoryItemScript : public Component {
   void AddButtonOnTap();
   void RemoveButtonOnTap();
 
-  static Picture LoadPNG(const std::filesystem::path& filePath) { return LoadPictureFile(filePath); }
+  static Picture LoadPNG(const std::filesystem::path& filePath) {
+    return LoadPictureFile(filePath, kLearningCardBounds);
+  }
 
  private:
   void OnStart() override;

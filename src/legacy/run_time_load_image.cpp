@@ -22,7 +22,7 @@ Routine RunTImeLoadImage::LoadJsonFromServer() {
 }
 
 Routine RunTImeLoadImage::DownloadImg() {
-  const PictureDownload download(SamplePhotoAddress());
+  const PictureDownload download(SamplePhotoAddress(), kPhotoBounds);
   while (!download.IsDone()) co_await NextFrame();
   const Picture picture = download.Decode();
   if (picture) LogInfo(" texture : ARGB32");  // The pixel format of every Bitmap.
@@ -31,7 +31,7 @@ Routine RunTImeLoadImage::DownloadImg() {
 
 Routine RunTImeLoadImage::LoadImage1() {
   co_await Seconds(kPauseSeconds);
-  const PictureDownload download(url);
+  const PictureDownload download(url, kPhotoBounds);
   while (!download.IsDone()) co_await NextFrame();
   ShowPicture(download.Decode());
 }

@@ -22,7 +22,9 @@ class RunTImeLoadImage : public Component {
   // The picture at `url`, after a pause.
   Routine LoadImage1();
 
-  static Picture LoadPNG(const std::filesystem::path& filePath) { return LoadPictureFile(filePath); }
+  static Picture LoadPNG(const std::filesystem::path& filePath) {
+    return LoadPictureFile(filePath, kLearningCardBounds);
+  }
 
  private:
   void OnStart() override { StartRoutine(LoadImage()); }

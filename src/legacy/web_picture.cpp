@@ -12,13 +12,13 @@ namespace quillory {
 std::string SampleIconAddress() { return Service<Config>().String("sampleIconAddress"); }
 std::string SamplePhotoAddress() { return Service<Config>().String("samplePhotoAddress"); }
 
-Picture LoadPictureFile(const std::filesystem::path& file) {
+Picture LoadPictureFile(const std::filesystem::path& file, PixelSize bounds) {
   const std::optional<std::string> bytes = ReadFile(file);
-  return bytes ? DecodeImage(*bytes) : nullptr;
+  return bytes ? DecodeImage(*bytes, bounds) : nullptr;
 }
 
-PictureDownload::PictureDownload(std::string url)
-    : url_(std::move(url)), transfer_(Service<WebClient>().Send({.url = url_})) {}
+PictureDownload::PictureDownload(std::string url, PixelSize bounds)
+    : url_(std::move(url)), bounds_(bounds), transfer_(Service<WebClient>().Send({.url = url_})) {}
 
 bool PictureDownload::IsDone() const { return transfer_->isDone; }
 
@@ -27,8 +27,8 @@ Picture PictureDownload::Decode() const {
     LogWarning(fmt::format("{} could not be downloaded: {}", url_, transfer_->Failure()));
     return nullptr;
   }
-  Picture picture = DecodeImage(transfer_->body);
-  if (!picture) LogWarning(url_ + " is no picture");
+  Picture picture = DecodeImage(transfer_->body, bounds_);
+  if (!picture) LogWarning(fmt::format("{} is not shown: {}", url_, WhyNotDecoded(transfer_->body, bounds_)));
   return picture;
 }
 
@@ -43,14 +43,14 @@ void PictureDownload::SaveTo(const std::filesystem::path& file) const {
 Routine LoadSampleIcon(std::filesystem::path cache_file, CacheUse cache_use, Action<Picture> show) {
   co_await NextFrame();
   if (cache_use == CacheUse::ReadAndWrite) {
-    if (const Picture cached = LoadPictureFile(cache_file)) {
+    if (const Picture cached = LoadPictureFile(cache_file, kLearningCardBounds)) {
       show(cached);
       co_return;
     }
   }
 
   LogInfo("LoadImage 1 ");
-  const PictureDownload download(SampleIconAddress());
+  const PictureDownload download(SampleIconAddress(), kLearningCardBounds);
   while (!download.IsDone()) co_await NextFrame();
   LogInfo("LoadImage 2 ");
   const Picture picture = download.Decode();

@@ -11,6 +11,7 @@
 #include "platform/config.h"
 #include "sim/device.h"
 #include "support/http_server.h"
+#include "support/pictures.h"
 
 namespace quillory {
 namespace {
@@ -30,11 +31,7 @@ class CrossPromotion : public testing::Test {
     server.Serve("/banner.png", {.body = Png(300)});
   }
 
-  std::string Png(int side) {
-    const sim::TemporaryFolder folder;
-    Bitmap{side, side, std::vector<std::uint32_t>(side * side, 0xFF22B25A)}.SavePng(folder.path() / "icon.png");
-    return *ReadFile(folder.path() / "icon.png");
-  }
+  static std::string Png(int side) { return PngOf(side, side); }
   void Serve(const std::string& path, const Json& document) { server.Serve(path, {.body = document.dump()}); }
   void ServeVersion(int version) {
     Serve(kSettings, {{"isShow", true}, {"vr", version}, {"mainPageUrl", server.Url("/main.json")}});
@@ -46,12 +43,12 @@ class CrossPromotion : public testing::Test {
                          {"gpsUrl", "market://all"},
                          {"listJsonUrl", server.Url("/list.json")}});
   }
-  // The icon of app N is 10 + N pixels wide.
+  // The icon of app N is 10 + N pixels wide. Only the apps that the list can show have one.
   void ServeList(int count) {
     Json apps = Json::array();
     for (int i = 0; i < count; ++i) {
       const std::string app = "app" + std::to_string(i);
-      server.Serve("/" + app + "/icon.png", {.body = Png(10 + i)});
+      if (i < CrossPromo::kMostAppsShown) server.Serve("/" + app + "/icon.png", {.body = Png(10 + i)});
       apps.push_back({{"ttl", "<b>" + app},
                       {"det", "Fun & games"},
                       {"iconUrl", server.Url("/" + app + "/icon.png")},
@@ -133,6 +130,122 @@ TEST_F(CrossPromotion, BadDownloadsLeaveTheCacheAndTheButtonAsTheyWere) {
   }
   ServeList(1);
   EXPECT_EQ(TapBanner().size(), 1u);
+}
+
+TEST_F(CrossPromotion, AnIconLargerThanItsBoundsIsNeitherShownNorCached) {
+  const std::string huge = PngHeaderDeclaring(16000, 16000);
+  const std::string wide = PngOf(CrossPromo::Util::kIconBounds.width + 1, 1);
+  server.Serve("/banner.png", {.body = huge});
+  server.Serve("/app0/icon.png", {.body = wide});
+  // Cached before the bounds were kept: row icons are never fetched again, unless their file cannot be used.
+  WriteFileAtomically(CrossPromo::Util::CachePath(server.Url("/app1/icon.png")), huge);
+  for (int times = 1; times <= 2; ++times) {
+    Open();
+    EXPECT_FALSE(manager->imgiCon->bitmap());
+    const auto rows = TapBanner();
+    EXPECT_FALSE(rows.at(0)->imgIcon->bitmap());
+    EXPECT_EQ(rows.at(1)->imgIcon->bitmap()->width, 11);
+    EXPECT_EQ(server.TimesAsked("/banner.png"), times);
+    EXPECT_EQ(server.TimesAsked("/app0/icon.png"), times);
+    EXPECT_EQ(server.TimesAsked("/app1/icon.png"), 1);
+  }
+  for (const auto& file : std::filesystem::directory_iterator(device.folder() / "crosspromo")) {
+    EXPECT_NE(ReadFile(file.path()), huge);
+    EXPECT_NE(ReadFile(file.path()), wide);
+  }
+  EXPECT_TRUE(device.HasLogged("declares 16000 x 16000 pixels"));
+
+  server.Serve("/banner.png", {.body = Png(CrossPromo::Util::kIconBounds.width)});
+  ServeVersion(2);
+  Open();
+  EXPECT_EQ(manager->imgiCon->bitmap()->width, CrossPromo::Util::kIconBounds.width);
+}
+
+TEST_F(CrossPromotion, ALongListShowsItsFirstAppsAndFetchesTheirIconsAFewAtATimeInOrder) {
+  const auto icons_asked = [&] {
+    return std::ranges::count_if(server.Requests(),
+                                 [](const auto& asked) { return asked.target.ends_with("/icon.png"); });
+  };
+  int version = 1;
+  for (const int count : {36, 20'000}) {
+    std::filesystem::remove_all(device.folder() / "crosspromo");
+    ServeList(count);
+    ServeVersion(++version);
+    Open();
+    device.Tap("PromoBanner");
+    const auto asked_before = icons_asked();
+    std::vector<Ref<CrossPromo::CrossPromoScript>> rows;
+    for (auto asked = asked_before, frames = 0L; rows.empty() || !rows.back()->imgIcon->bitmap();) {
+      ASSERT_LT(++frames, 1000) << "the icons do not all come";
+      device.Frame();
+      EXPECT_LE(icons_asked() - asked, CrossPromo::Util::kDownloadsAtOnce);
+      asked = icons_asked();
+      rows = manager->node()->GetAllInChildren<CrossPromo::CrossPromoScript>();
+      ASSERT_LE(rows.size(), static_cast<size_t>(CrossPromo::kMostAppsShown));
+      const auto lacking = [](const auto& row) { return !row->imgIcon->bitmap(); };
+      EXPECT_TRUE(std::all_of(std::ranges::find_if(rows, lacking), rows.end(), lacking)) << "the icons come in order";
+    }
+    const int shown = std::min(count, CrossPromo::kMostAppsShown);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(shown));
+    for (int i = 0; i < shown; ++i) EXPECT_EQ(rows[i]->imgIcon->bitmap()->width, 10 + i);
+    EXPECT_EQ(icons_asked() - asked_before, shown);
+    EXPECT_EQ(manager->AppsList->size().y, 4 * 196 + 120);
+  }
+}
+
+TEST_F(CrossPromotion, ATextIsCutToWhatTheBannerOrARowCanShowBeforeItIsLaidOut) {
+  std::string long_text;
+  for (int i = 0; i < 500'000; ++i) long_text += "ü";  // A megabyte, of two bytes a character.
+  const std::string shown = long_text.substr(0, 2 * CrossPromo::Util::kLongestShownText);
+  ServeMainPage(long_text);
+  Serve("/list.json", {{"CrossPromoAppObjects", {{{"ttl", long_text}, {"det", long_text}}}}});
+  Open();
+  // Compared as sizes first, so that a failure does not print a megabyte.
+  const std::string title = device.TextOf("PromoBanner");
+  EXPECT_EQ(title.size(), shown.size());
+  EXPECT_TRUE(title == shown);
+  const auto rows = TapBanner();
+  ASSERT_EQ(rows.size(), 1u);
+  const std::string details = rows[0]->textDetails->text();
+  EXPECT_EQ(details.size(), 2 * shown.size() + 3);
+  EXPECT_TRUE(details == shown + " : " + shown);
+}
+
+TEST_F(CrossPromotion, TheCacheKeepsItsNewestFilesWithinItsBounds) {
+  namespace fs = std::filesystem;
+  const fs::path cache = device.folder() / "crosspromo";
+  // Files from before, an hour apart and the last the newest: too many small ones, then too many bytes.
+  const std::pair<int, size_t> fillings[] = {{CrossPromo::Util::kMostCachedFiles + 20, 10}, {20, 1 << 20}};
+  int version = 1;
+  for (const auto& [count, size] : fillings) {
+    fs::remove_all(cache);
+    const auto now = fs::file_time_type::clock::now();
+    for (int i = 0; i < count; ++i) {
+      const fs::path file = cache / ("old" + std::to_string(i));
+      WriteFileAtomically(file, std::string(size, 'x'));
+      fs::last_write_time(file, now - std::chrono::hours(count - i));
+    }
+    ServeVersion(++version);
+    Open();
+    TapBanner();
+
+    std::vector<int> kept;
+    int files = 0;
+    std::uintmax_t bytes = 0;
+    for (const auto& file : fs::directory_iterator(cache)) {
+      ++files;
+      bytes += file.file_size();
+      const std::string name = file.path().filename();
+      if (name.starts_with("old")) kept.push_back(std::stoi(name.substr(3)));
+    }
+    EXPECT_LE(files, CrossPromo::Util::kMostCachedFiles);
+    EXPECT_LE(bytes, CrossPromo::Util::kMostCachedBytes);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(*std::ranges::min_element(kept), count - static_cast<int>(kept.size())) << "the oldest go first";
+    for (const char* path : {"/main.json", "/banner.png", "/list.json", "/app0/icon.png", "/app1/icon.png"}) {
+      EXPECT_TRUE(fs::exists(CrossPromo::Util::CachePath(server.Url(path)))) << path;
+    }
+  }
 }
 
 TEST_F(CrossPromotion, SettingsThatDoNotAskForTheBannerChangeNothing) {

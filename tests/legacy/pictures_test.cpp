@@ -9,6 +9,7 @@
 #include "scenes/theme.h"
 #include "sim/device.h"
 #include "support/http_server.h"
+#include "support/pictures.h"
 
 namespace quillory {
 namespace {
@@ -19,11 +20,7 @@ namespace fs = std::filesystem;
 constexpr int kIconWidth = 3;
 constexpr int kPhotoWidth = 5;
 
-std::string Png(int width) {
-  const sim::TemporaryFolder folder;
-  Bitmap{width, 1, std::vector<std::uint32_t>(width, 0xFF2288CC)}.SavePng(folder.path() / "a.png");
-  return *ReadFile(folder.path() / "a.png");
-}
+std::string Png(int width) { return PngOf(width, 1); }
 
 int WidthOf(const Ref<Sprite>& sprite) { return sprite->bitmap() ? sprite->bitmap()->width : 0; }
 
@@ -106,8 +103,12 @@ TEST_F(Pictures, TheOtherRoutinesAlwaysDownload) {
 
 TEST_F(Pictures, AFailedDownloadEndsTheLoadingAndCachesNothing) {
   const std::string png = Png(kIconWidth);
-  for (const HttpServer::Response& response :
-       {HttpServer::Response{500, png}, {200, "<html>"}, {200, ""}, {200, png.substr(0, png.size() / 2)}}) {
+  const std::vector<HttpServer::Response> failures = {{500, png},
+                                                      {200, "<html>"},
+                                                      {200, ""},
+                                                      {200, png.substr(0, png.size() / 2)},
+                                                      {200, Png(kLearningCardBounds.width + 1)}};
+  for (const HttpServer::Response& response : failures) {
     server.Serve("/icon", response);
     const Ref<CategoryItemScript> row = OpenRow();
     WaitUntilLoaded(row);
@@ -115,7 +116,18 @@ TEST_F(Pictures, AFailedDownloadEndsTheLoadingAndCachesNothing) {
     EXPECT_EQ(WidthOf(OpenImage()->m_Sprite), 0);
     for (const auto& file : fs::directory_iterator(device.folder())) EXPECT_NE(file.path().extension(), ".png");
   }
-  EXPECT_EQ(server.TimesAsked("/icon"), 8);
+  EXPECT_EQ(server.TimesAsked("/icon"), 2 * static_cast<int>(failures.size()));
+}
+
+TEST_F(Pictures, APhotoMayBeLargerThanALearningCard) {
+  const Ref<RunTImeLoadImage> image = OpenImage();
+  for (const int width : {kLearningCardBounds.width + 1, kPhotoBounds.width, kPhotoBounds.width + 1}) {
+    server.Serve("/photo", {.body = Png(width)});
+    image->m_Sprite->SetBitmap(nullptr);
+    image->StartRoutine(image->DownloadImg());
+    device.Run(0.1);
+    EXPECT_EQ(WidthOf(image->m_Sprite), width <= kPhotoBounds.width ? width : 0) << width;
+  }
 }
 
 TEST_F(Pictures, ARowKeepsItsCounterAndPictureOverARestart) {
