@@ -80,7 +80,7 @@ void CheckBalances(const Json& devices) {
     const Json& order = device["order"];
     const auto own = std::find(order.begin(), order.end(), device["colour"]);
     const int place = own == order.end() ? 0 : static_cast<int>(own - order.begin()) + 1;
-    const int bet = device["bet"], counted = static_cast<int>(device["left"] ? devices.size() : order.size());
+    const int bet = device["bet"], counted = device["left"] ? device["players_at_start"].get<int>() : std::ssize(order);
     EXPECT_EQ(device["coins_after"], device["coins_before"].get<int>() - bet + Payout(bet, counted, place)) << device;
   }
 }
