@@ -125,6 +125,20 @@ INSTANTIATE_TEST_SUITE_P(, WholeGames,
                              {.game = "online", .seats = 3, .room = "friend", .chaos = true},
                              {.game = "online", .seats = 4, .delayMs = 300, .chaos = true}}));
 
+// Seeds on which a connection gave up between the end of the match and the result screen, which then paid the one who
+// stayed by the players at the start.
+TEST(SlowLinks, PayEveryoneByTheTable) {
+  for (const auto& [seats, seed] : {std::pair{3, 402}, {3, 403}, {3, 406}, {3, 453}, {4, 466}, {4, 495}}) {
+    SCOPED_TRACE(seed);
+    const PlayOptions options{
+        .game = "online", .seats = seats, .seed = static_cast<std::uint64_t>(seed), .delayMs = 700, .chaos = true};
+    std::istringstream text(Played(options));
+    std::string line, last;
+    while (std::getline(text, line)) last = line;
+    CheckBalances(Json::parse(last)["devices"]);
+  }
+}
+
 TEST(Simulator, RepeatsAMatchByteForByteFromItsSeed) {
   const PlayOptions options{.game = "online", .seats = 3, .seed = 9, .trace = true, .delayMs = 100, .chaos = true};
   EXPECT_EQ(Played(options), Played(options));
