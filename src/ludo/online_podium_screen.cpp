@@ -41,7 +41,7 @@ void OnlinePodiumScreen::UpdatePodiumRank(const std::vector<std::string>& rankPo
   const int players = static_cast<int>(rankPos.size());
   const int place = own_seat.winnerPlace;
   lbl_Pos->SetText(ScriptLocalization::Get(kPlaceTerms.at(place - 1)));
-  lbl_PosMsg->SetText(WinningsText(own_seat.Pay(players), place));
+  lbl_PosMsg->SetText(WinningsText(own_seat.PayAtResult(players), place));
   if (players == 1 || place < players) StartRoutine(FlyCoins());
 
   if (Network::get().InRoom()) {

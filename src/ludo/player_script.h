@@ -75,13 +75,16 @@ class PlayerScript : public Seat, public OnlineSeat {
 
   void RemodePhotnPlayer(int ownerId) override;
   void SettleLeaving() override;
-  // Pays for the seat's place among `players`, unless the match has paid already. Returns what it has paid.
-  int Pay(int players);
+  void SettleOnTheWayOut() override;
+  // Pays for the seat's place among the `players` of the winner list, unless the match has paid already. Returns what
+  // the match has paid.
+  int PayAtResult(int players);
 
  private:
   // The turn.
   void OnFrame() override;
   void OnDisable() override;
+  void OnDestroy() override;
   std::string DisplayName() const override;
   int BuildUpChaalNumber() override;
   bool GrantsExtraThrow(bool isTapAgin) const override { return isTapAgin || iChaalNumber == 6; }
@@ -114,7 +117,11 @@ class PlayerScript : public Seat, public OnlineSeat {
   std::optional<SeatColor> online_color_;
   bool awaits_receipt_ = false;  // The own throw or tap has not come back in the room's order yet.
   int hand_overs_owed_ = 0;      // Turns that have ended here before their owner's call came.
+
+  // The payout.
+  int Pay(int players);
   std::optional<int> paid_;
+  bool is_on_the_way_out_ = false;  // The player has been told that the match is over for them.
 
   // The turn timer and the lives.
   void OnFocus(bool focused) override;

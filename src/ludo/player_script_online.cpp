@@ -125,9 +125,21 @@ void PlayerScript::ShowLeftMessage() {
   m_RemovedMsgBg->GetInChildren<Label>()->SetText(fmt::format("\"{}\"\nis\nrun out", OnLinePlayerName));
 }
 
+// Whoever reaches the result screen is paid there, by the players in the winner list. Whoever goes before it is paid
+// as they go, by the players at the start, for a place already reached. Either way a match pays once.
 void PlayerScript::SettleLeaving() {
   if (winnerPlace > 0 && Settings::MaxOnLinePlayers() >= 2) Pay(Settings::MaxOnLinePlayers());
 }
+
+void PlayerScript::SettleOnTheWayOut() { is_on_the_way_out_ = true; }
+
+// The scene ends before the result screen has come: the player answered no alert and took no way out that settles, or
+// closed the game.
+void PlayerScript::OnDestroy() {
+  if (is_on_the_way_out_) SettleLeaving();
+}
+
+int PlayerScript::PayAtResult(int players) { return Pay(players); }
 
 int PlayerScript::Pay(int players) {
   if (!paid_) {

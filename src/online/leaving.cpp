@@ -7,12 +7,17 @@
 #include "online/network.h"
 
 namespace quillory {
+namespace {
 
-void SettleOwnSeat() {
+void ForOwnSeat(void (OnlineSeat::*settle)()) {
   for (const Ref<HeroScript>& hero : App::Current().scene()->GetAllInChildren<HeroScript>()) {
-    if (hero->isMine && hero->Seat()) hero->Seat()->SettleLeaving();
+    if (hero->isMine && hero->Seat()) (hero->Seat()->*settle)();
   }
 }
+
+}  // namespace
+
+void SettleOwnSeat() { ForOwnSeat(&OnlineSeat::SettleLeaving); }
 
 void LeaveForMainMenu() {
   SettleOwnSeat();
@@ -22,7 +27,9 @@ void LeaveForMainMenu() {
 
 void AlertDisconnection(Component& owner) {
   Settings::isDisconnet() = true;
-  SettleOwnSeat();  // At once, as the player may close the game without answering.
+  // Not at once: a result screen that is on its way pays by its own count. The seat still pays if the player closes
+  // the game without answering.
+  ForOwnSeat(&OnlineSeat::SettleOnTheWayOut);
   Etcetera::ShowOkAlert("Disconnected", "Disconnected from Server!", owner, LeaveForMainMenu);
 }
 

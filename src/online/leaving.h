@@ -9,7 +9,8 @@ namespace quillory {
 void SettleOwnSeat();
 // Settles, leaves the room when in one, and loads the main menu at the end of this frame.
 void LeaveForMainMenu();
-// Sets Settings::isDisconnet, settles and tells the player; their "Ok" leaves for the main menu.
+// Sets Settings::isDisconnet and tells the player, whose "Ok" leaves for the main menu. The own seat is paid by the
+// result screen if that comes first, else on the way out.
 void AlertDisconnection(Component& owner);
 
 }  // namespace quillory

@@ -193,6 +193,56 @@ TEST(OnlinePayout, AFinishedPlayerIsPaidOnceHoweverTheyGo) {
   }
 }
 
+// Blue has finished first and red leaves, so the winner list counts two where three started. Blue's connection then
+// gives up, or is lost, in the three seconds before the result screen. Whoever stays to the result screen is paid there
+// by the winner list; whoever goes first, by answering the alert or by closing the game, by the players at the start.
+TEST(OnlinePayout, TheResultScreenPaysWhoeverReachesItAfterTheConnectionGoes) {
+  enum class Exit { WaitsForTheResult, AnswersTheAlert, ClosesTheGame };
+  for (const bool gives_up : {true, false}) {
+    for (const Exit exit : {Exit::WaitsForTheResult, Exit::AnswersTheAlert, Exit::ClosesTheGame}) {
+      SCOPED_TRACE(testing::Message() << (gives_up ? "gives up, " : "is lost, ") << static_cast<int>(exit));
+      Match match(3);
+      const int before = match.Coins(0), bet = Settings::PlayerBetAmounts();
+      match.LetBlueFinish();
+      // Away, blue's device falls behind by two turns and red's leave, which it then plays out alone.
+      match.device(0).app().SetInBackground(true);
+      match.Throw(1, 2);
+      match.Throw(2, 2);
+      match->Run(1.5);
+      match.Leave(1);
+      match->Run(1);
+      match.device(0).app().SetInBackground(false);
+      match.device(0).Frame();
+      if (gives_up) {
+        match.device(0).link().Cut();
+        match->RunUntil([&] { return match.device(0).IsShown("Alert"); }, "six poor seconds", 8);
+      } else {
+        match->RunUntil([&] { return match.game(0).isGameOver; }, "the end of the match", 8);
+        match.device(0).link().Cut();
+        match.device(0).app().SetInBackground(true);
+        match->Run(std::chrono::duration<double>(net::RoomClient::kSilenceLimit).count() + 1);
+        match.device(0).app().SetInBackground(false);
+        match.device(0).Frame();
+      }
+      ASSERT_TRUE(match.device(0).IsShown("Alert"));
+      ASSERT_TRUE(match.game(0).isGameOver);
+      ASSERT_FALSE(match.device(0).IsShown("OnlinePodiumScreen")) << "the result screen has yet to come";
+      EXPECT_EQ(match.Coins(0), before) << "nothing is paid until it is clear which way the player goes";
+
+      if (exit == Exit::WaitsForTheResult) {
+        match->RunUntil([&] { return match.device(0).IsShown("OnlinePodiumScreen"); }, "the result", 3);
+        EXPECT_EQ(match.device(0).TextOf("Winnings"), "You won " + std::to_string(Payout(bet, 2, 1)) + " coins.");
+      } else if (exit == Exit::AnswersTheAlert) {
+        match.device(0).Tap("PositiveButton");
+      } else {
+        match.device(0).Restart();
+      }
+      match->Run(8);
+      EXPECT_EQ(match.Coins(0), before + Payout(bet, exit == Exit::WaitsForTheResult ? 2 : 3, 1));
+    }
+  }
+}
+
 TEST(OnlineResult, PaysBySeatAndShowsTheCreatorTheRoomsCode) {
   Match match(2, "friend");
   const int loser_had = match.Coins(1), winner_had = match.Coins(0), prize = Payout(Settings::PlayerBetAmounts(), 2, 1);

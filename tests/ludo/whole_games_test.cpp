@@ -80,7 +80,7 @@ void CheckBalances(const Json& devices) {
     const Json& order = device["order"];
     const auto own = std::find(order.begin(), order.end(), device["colour"]);
     const int place = own == order.end() ? 0 : static_cast<int>(own - order.begin()) + 1;
-    const int bet = device["bet"], counted = static_cast<int>(device["left"] ? devices.size() : order.size());
+    const int bet = device["bet"], counted = device["left"] ? device["players_at_start"].get<int>() : std::ssize(order);
     EXPECT_EQ(device["coins_after"], device["coins_before"].get<int>() - bet + Payout(bet, counted, place)) << device;
   }
 }
@@ -124,6 +124,20 @@ INSTANTIATE_TEST_SUITE_P(, WholeGames,
                              {.game = "online", .seats = 2, .chaos = true},
                              {.game = "online", .seats = 3, .room = "friend", .chaos = true},
                              {.game = "online", .seats = 4, .delayMs = 300, .chaos = true}}));
+
+// Seeds on which a connection gave up between the end of the match and the result screen, which then paid the one who
+// stayed by the players at the start.
+TEST(SlowLinks, PayEveryoneByTheTable) {
+  for (const auto& [seats, seed] : {std::pair{3, 402}, {3, 403}, {3, 406}, {3, 453}, {4, 466}, {4, 495}}) {
+    SCOPED_TRACE(seed);
+    const PlayOptions options{
+        .game = "online", .seats = seats, .seed = static_cast<std::uint64_t>(seed), .delayMs = 700, .chaos = true};
+    std::istringstream text(Played(options));
+    std::string line, last;
+    while (std::getline(text, line)) last = line;
+    CheckBalances(Json::parse(last)["devices"]);
+  }
+}
 
 TEST(Simulator, RepeatsAMatchByteForByteFromItsSeed) {
   const PlayOptions options{.game = "online", .seats = 3, .seed = 9, .trace = true, .delayMs = 100, .chaos = true};

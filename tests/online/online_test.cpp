@@ -309,9 +309,11 @@ TEST_F(Online, EveryLostConnectionSettlesAndAlerts) {
   EXPECT_THAT(Notes(host).heard, ElementsAre("left 2"));
   guest.app().SetInBackground(false);
   WaitFor(guest, "Alert", 0.1);
-  EXPECT_TRUE(Notes(guest).isSettled);
+  EXPECT_TRUE(Notes(guest).isOnTheWayOut);
+  EXPECT_FALSE(Notes(guest).isSettled) << "a result screen may still come";
   EXPECT_THAT(Notes(guest).heard, IsEmpty());
   guest.Tap("PositiveButton");
+  EXPECT_TRUE(Notes(guest).isSettled);
 
   guest.Tap("CreateRoomButton");
   WaitFor(guest, "Me_Parent/OnLinePlayer");
@@ -333,9 +335,10 @@ TEST_F(Online, SixPoorSecondsInARowEndTheMatch) {
 
   guest.link().Cut();
   WaitFor(guest, "Alert", 8);
-  EXPECT_TRUE(Notes(guest).isSettled);
+  EXPECT_TRUE(Notes(guest).isOnTheWayOut);
   party.Run(3.1);
   EXPECT_EQ(guest.SceneName(), Constants::kMainMenuScene);
+  EXPECT_TRUE(Notes(guest).isSettled);
 
   EXPECT_EQ(LowWifiNotificationScript::ColorFor(149), (Color{0, 1, 0}));
   EXPECT_EQ(LowWifiNotificationScript::ColorFor(150), (Color{1, 0.125f, 0}));

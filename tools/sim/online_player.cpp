@@ -36,6 +36,7 @@ void OnlinePlayer::AfterFrame() {
   if (color_.empty() && watcher_.HasBegun()) {
     color_ = InfoOf(OwnSeat()->ShownColor()).word;
     bet_ = Settings::PlayerBetAmounts();
+    players_at_start_ = Settings::MaxOnLinePlayers();
   }
   has_seen_result_ = watcher_.ShowsResult();
   if (isAtDevice && !has_seen_result_) Act();
@@ -129,6 +130,7 @@ Json OnlinePlayer::Summary() {
           {"order", watcher_.order()},
           {"tokens", watcher_.tokens()},
           {"bet", bet_},
+          {"players_at_start", players_at_start_},
           {"coins_before", coins_before_},
           {"coins_after", PlayerProfile::Coins()}};
 }

@@ -66,6 +66,7 @@ class OnlinePlayer {
 
   std::string color_;
   int bet_ = 0;
+  int players_at_start_ = 0;  // In the room as the match started; some may have gone before this device saw it begin.
   int coins_before_;
   bool has_seen_result_ = false;
 };
