@@ -7,7 +7,10 @@
 
 namespace quillory {
 
-DefaultLocalStorage::DefaultLocalStorage() : preferences_(Service<Preferences>()) { DeSerializeKeys(); }
+DefaultLocalStorage::DefaultLocalStorage() : preferences_(Service<Preferences>()) {
+  DeSerializeKeys();
+  RefuseWhatDoesNotFit();
+}
 
 int DefaultLocalStorage::GetInt(const std::string& key) { return preferences_.Get<int>(key); }
 float DefaultLocalStorage::GetFloat(const std::string& key) { return preferences_.Get<float>(key); }
@@ -65,6 +68,16 @@ void DefaultLocalStorage::DeSerializeKeys() {
   for (const std::string& entry : Split(preferences_.Get<std::string>(_KEYS_KEY), LocalStorage::SEPARATOR())) {
     const std::vector<std::string> parts = Split(entry, ':');
     if (parts.size() >= 2 && !IsRegistered(parts[0])) _KEYS.emplace_back(parts[0], parts[1]);
+  }
+}
+
+// The preferences read a text that spells a number as that number, so an int or float that was written as a text is
+// kept; one whose value is no number at all would otherwise read as 0 coins.
+void DefaultLocalStorage::RefuseWhatDoesNotFit() {
+  for (const auto& [key, type] : _KEYS) {
+    if (!preferences_.Has(key)) continue;
+    if (type == TYPE_INT && !preferences_.Find<int>(key)) preferences_.Refuse(key, "is no whole number that fits");
+    if (type == TYPE_FLOAT && !preferences_.Find<float>(key)) preferences_.Refuse(key, "is no number that fits");
   }
 }
 

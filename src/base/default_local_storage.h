@@ -37,6 +37,8 @@ class DefaultLocalStorage : public LocalStorage {
   void Store(const std::string& key, const char* type, const T& value);
   bool IsRegistered(const std::string& key) const;
   void DeSerializeKeys();
+  // Leaves out a registered int or float whose value is none.
+  void RefuseWhatDoesNotFit();
   void AddKey(const std::string& key, const std::string& type);
   void RemoveKey(const std::string& key);
   void SerializeKeys();

@@ -7,6 +7,7 @@
 #include "base/util_files.h"
 #include "engine/app.h"
 #include "engine/files.h"
+#include "platform/preferences.h"
 #include "platform/system.h"
 
 namespace quillory {
@@ -40,9 +41,12 @@ const Json* JSONLocalStorage::Get(const std::string& key) {
   return found == DATA()->end() || found->is_null() ? nullptr : &*found;
 }
 
+// A float that is too large for an int is read as a text, which then throws.
 int JSONLocalStorage::GetInt(const std::string& key) {
+  constexpr double kBeyondInts = 2147483647.5;
   const Json* value = Get(key);
-  if (value && value->is_number_float()) return static_cast<int>(std::lrint(value->get<double>()));
+  if (value && value->is_number_float() && std::abs(value->get<double>()) < kBeyondInts)
+    return static_cast<int>(std::lrint(value->get<double>()));
   return Holding(value).GetInt("value");
 }
 
@@ -55,7 +59,9 @@ void JSONLocalStorage::Store(const std::string& key, const Json& value) {
 }
 
 void JSONLocalStorage::SetInt(const std::string& key, int value) { Store(key, value); }
-void JSONLocalStorage::SetFloat(const std::string& key, float value) { Store(key, value); }
+void JSONLocalStorage::SetFloat(const std::string& key, float value) {
+  if (const std::optional<float> storable = StorableFloat(key, value)) Store(key, *storable);
+}
 void JSONLocalStorage::SetString(const std::string& key, const std::string& value) { Store(key, value); }
 
 void JSONLocalStorage::DeleteKey(const std::string& key) { DATA()->erase(key); }

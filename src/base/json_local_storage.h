@@ -12,7 +12,8 @@ class JSONLocalStorage : public LocalStorage {
  public:
   static std::filesystem::path FILE_PATH();
 
-  // These convert a value of another type, and throw std::invalid_argument for a text that is no number.
+  // These convert a value of another type, and throw std::invalid_argument for a text that is no number, or a number
+  // that does not fit. A float that is not finite is stored as StorableFloat has it.
   int GetInt(const std::string& key) override;
   float GetFloat(const std::string& key) override;
   std::string GetString(const std::string& key) override;

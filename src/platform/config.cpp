@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "engine/log.h"
 
 namespace quillory {
 namespace {
@@ -19,26 +20,42 @@ Config::Value ToValue(const std::string& key, const nlohmann::json& value) {
   throw std::runtime_error("\"" + key + "\" must be a text, a whole number, true or false");
 }
 
-template <class Take>
-void ReadSettings(const std::filesystem::path& path, Take take) {
-  try {
-    const std::optional<std::string> text = ReadFile(path);
-    if (!text) throw std::runtime_error("cannot be read");
-    const nlohmann::json document = nlohmann::json::parse(*text);
-    if (!document.is_object()) throw std::runtime_error("must hold a JSON object");
-    for (const auto& [key, value] : document.items()) take(key, ToValue(key, value));
-  } catch (const std::exception& error) {
-    throw std::runtime_error(path.string() + ": " + error.what());
-  }
+// Throws std::runtime_error for a file that is not a JSON object.
+nlohmann::json ReadObject(const std::filesystem::path& path) {
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) throw std::runtime_error("cannot be read");
+  nlohmann::json document = nlohmann::json::parse(*text);
+  if (!document.is_object()) throw std::runtime_error("must hold a JSON object");
+  return document;
 }
 
 }  // namespace
 
-Config::Config(const std::filesystem::path& assets_folder, const std::filesystem::path& data_folder) {
-  ReadSettings(assets_folder / kFileName,
-               [&](const std::string& key, Value value) { values_[key] = std::move(value); });
-  if (!exists(data_folder / kFileName)) return;
-  ReadSettings(data_folder / kFileName, [&](const std::string& key, Value value) { Set(key, std::move(value)); });
+Config::Config(const std::filesystem::path& assets_folder, const std::filesystem::path& data_folder,
+               std::shared_ptr<DataTroubles> troubles)
+    : file_(data_folder / kFileName), troubles_(std::move(troubles)) {
+  try {
+    const nlohmann::json defaults = ReadObject(assets_folder / kFileName);
+    for (const auto& [key, value] : defaults.items()) defaults_[key] = ToValue(key, value);
+  } catch (const std::exception& error) {
+    throw std::runtime_error((assets_folder / kFileName).string() + ": " + error.what());
+  }
+  values_ = defaults_;
+  if (!exists(file_)) return;
+  nlohmann::json overrides;
+  try {
+    overrides = ReadObject(file_);
+  } catch (const std::exception& error) {
+    ReportMistake(error.what());
+    return;
+  }
+  for (const auto& [key, value] : overrides.items()) {
+    try {
+      Set(key, ToValue(key, value));
+    } catch (const std::exception& error) {
+      ReportMistake(error.what());
+    }
+  }
 }
 
 void Config::Set(const std::string& key, Value value) {
@@ -46,6 +63,16 @@ void Config::Set(const std::string& key, Value value) {
   const size_t type = Find(key).index();
   if (value.index() != type) throw std::runtime_error("\"" + key + "\" must be " + kTypeNames[type]);
   values_[key] = std::move(value);
+}
+
+void Config::Refuse(const std::string& key, const std::string& why) {
+  values_[key] = defaults_.at(key);
+  ReportMistake("\"" + key + "\" " + why);
+}
+
+void Config::ReportMistake(const std::string& what) {
+  LogError(file_.string() + ": " + what + "; the game goes on without it");
+  troubles_->Report({DataTroubles::Cause::BrokenSettings, file_});
 }
 
 const Config::Value& Config::Find(const std::string& key) const {

@@ -3,41 +3,74 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <variant>
+
+#include "platform/data_troubles.h"
 
 namespace quillory {
 
 class Preferences {
  public:
-  // A damaged file is set aside under another name, and the store starts empty.
-  explicit Preferences(const std::filesystem::path& data_folder);
+  // An entry that cannot be used is left out, so that only its key starts afresh; a file that is no JSON object is
+  // set aside whole, and the store starts empty. Either way the file as it was is kept under another name, and
+  // `troubles` hears of it. The first flush writes the file even when nothing has changed, so that a folder that
+  // cannot be written shows at the start, not after a game.
+  explicit Preferences(const std::filesystem::path& data_folder,
+                       std::shared_ptr<DataTroubles> troubles = std::make_shared<DataTroubles>());
 
   bool Has(std::string_view key) const { return values_.contains(key); }
-  // 0 or "" for a key that is missing or holds another type.
+  // A number serves as any of the three types, and so does a text that spells one; a number that is not whole
+  // is cut toward zero for an int. Nothing for a key that is missing, or whose value does not fit a T.
+  template <class T>
+  std::optional<T> Find(std::string_view key) const;
+  // 0 or "" where Find gives nothing.
   template <class T>
   T Get(std::string_view key) const {
-    const auto found = values_.find(key);
-    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : T{};
+    return Find<T>(key).value_or(T{});
   }
 
   using Value = std::variant<int, float, std::string>;
+  // A float goes through StorableFloat; not-a-number leaves the value as it was.
   void Set(const std::string& key, Value value);
   void Delete(const std::string& key);
   void DeleteAll();
+  // Leaves out an entry that its reader cannot use, so that its key takes its default. It is logged with `why`, the
+  // file as it was read is kept aside, and `troubles` hears of it.
+  void Refuse(const std::string& key, std::string_view why);
 
-  // Writes what has changed. A failure is logged, and the next flush tries again.
+  // Writes what has changed. A failure is logged and reported, and the next flush tries again.
   void Flush();
 
  private:
   bool Load();
   void SetDamagedFileAside();
+  void KeepTheFileAsItWas();
+  std::filesystem::path NextAsidePath() const;
+  void StopWriting();
 
   std::filesystem::path path_;
+  std::shared_ptr<DataTroubles> troubles_;
   std::map<std::string, Value, std::less<>> values_;
-  bool has_changed_ = false;
+  // The bytes that were read, for a copy of them once an entry is refused.
+  std::string as_read_;
+  std::optional<std::filesystem::path> kept_as_;
+  bool has_changed_ = true;
   bool may_write_ = true;
+  bool is_failing_ = false;
 };
+
+// JSON has no word for a float that is not finite: an infinity is stored as the largest float of its sign, and
+// not-a-number not at all. Both are logged with the key.
+std::optional<float> StorableFloat(std::string_view key, float value);
+
+template <>
+std::optional<int> Preferences::Find(std::string_view key) const;
+template <>
+std::optional<float> Preferences::Find(std::string_view key) const;
+template <>
+std::optional<std::string> Preferences::Find(std::string_view key) const;
 
 }  // namespace quillory

@@ -7,7 +7,8 @@ namespace quillory {
 
 class App;
 
-// Provides Preferences and Localization. Throws std::runtime_error when the languages cannot be read.
+// Provides DataTroubles, Config, Preferences and Localization; what goes wrong with the data folder's files is
+// reported to DataTroubles. Throws std::runtime_error when the installed settings or languages cannot be read.
 void ProvideStorage(App& app, const std::filesystem::path& data_folder);
 
 }  // namespace quillory

@@ -1,5 +1,9 @@
 // quillory: the game in a desktop window.
+#include <SDL.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 #include <random>
 
@@ -55,11 +59,19 @@ void LogEverything(LogLevel level, std::string_view message) {
   LogToStandardError(std::max(level, LogLevel::Warning), message);
 }
 
-net::Endpoint ServerOf(const Options& options, const Config& config) {
-  const std::string text = options.server.value_or(config.String("server"));
-  const std::optional<net::Endpoint> server = net::Endpoint::Parse(text);
-  if (!server) throw std::runtime_error("the server must be given as HOST:PORT, not as \"" + text + "\"");
-  return *server;
+std::optional<net::Endpoint> ServerOnTheCommandLine(const Options& options) {
+  if (!options.server) return std::nullopt;
+  const std::optional<net::Endpoint> server = net::Endpoint::Parse(*options.server);
+  if (!server) throw std::runtime_error("the server must be given as HOST:PORT, not as \"" + *options.server + "\"");
+  return server;
+}
+
+// A config.json that names no server as HOST:PORT gets the installed one, which then must.
+net::Endpoint ServerInTheSettings(Config& config) {
+  if (const std::optional<net::Endpoint> server = net::Endpoint::Parse(config.String("server"))) return *server;
+  config.Refuse("server", "must be given as HOST:PORT");
+  if (const std::optional<net::Endpoint> server = net::Endpoint::Parse(config.String("server"))) return *server;
+  throw std::runtime_error("the installed settings name no server as HOST:PORT");
 }
 
 void Play(const Options& options) {
@@ -67,20 +79,19 @@ void Play(const Options& options) {
   if (options.against_computer && !is_indian)
     throw std::runtime_error("--against-computer goes with --scene IndianLudoInGame");
   const std::filesystem::path data_folder = std::filesystem::absolute(options.data_folder);
+  const std::optional<net::Endpoint> chosen_server = ServerOnTheCommandLine(options);
   const std::shared_ptr<Assets> assets = OpenInstalledAssets();
-  const auto config = std::make_shared<Config>(assets->root(), data_folder);
-  const net::Endpoint server = ServerOf(options, *config);
   const std::unique_ptr<DataFolderClaim> claim = DataFolderClaim::Take(data_folder, options.link);
   if (!claim) return;  // The game that is running there has taken the link.
 
   Window window(*assets, options.software_renderer);
   App app({assets, std::make_shared<SystemClock>(), std::random_device()(),
            options.verbose ? LogEverything : LogToStandardError});
-  app.Provide(config);
+  ProvideStorage(app, data_folder);
+  const net::Endpoint server = chosen_server ? *chosen_server : ServerInTheSettings(app.Service<Config>());
   ProvideDesktopServices(app, data_folder, *claim, window, options.link);
   app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, server.IsLoopback()));
   app.Provide(std::make_shared<Network>(net::MakeSelfServingConnector(server, net::ServerProgramBesideThisOne())));
-  ProvideStorage(app, data_folder);
   if (const std::shared_ptr<AudioOutput> audio = OpenAudioDevice()) app.Provide(audio);
 
   InstallGame(app);
@@ -89,21 +100,37 @@ void Play(const Options& options) {
   window.Run(app);
 }
 
+// Also in a box for a player who started the game from a menu, who sees no standard error and, as yet, no window.
+// With no display the box cannot show, and the line is all there is.
+void SayWhyItStopped(const std::string& why) {
+  std::cerr << "quillory: " << why << '\n';
+  if (isatty(STDERR_FILENO)) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillory", ("Quillory could not start: " + why).c_str(), nullptr);
+}
+
 }  // namespace
 }  // namespace quillory
 
 int main(int argc, char** argv) {
   if (argc == 2 && argv[1] == quillory::kGraphicsProbeArgument) return quillory::PrintGraphicsRenderer();
+  // A write beyond a limit on the size of files then fails as any other write can, and is told to the player, where
+  // the signal would end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App command("Quillory: Ludo, Pipquest, Snakes and Ladders and Indian Ludo.", "quillory");
   quillory::Options options;
   quillory::DescribeOptions(command, options);
   try {
     command.parse(argc, argv);
-    quillory::Play(options);
   } catch (const CLI::Success& request) {
     return command.exit(request);
   } catch (const std::exception& error) {
     std::cerr << "quillory: " << error.what() << '\n';
+    return 1;
+  }
+  try {
+    quillory::Play(options);
+  } catch (const std::exception& error) {
+    quillory::SayWhyItStopped(error.what());
     return 1;
   }
 }

@@ -7,6 +7,8 @@
 #include "base/player_profile.h"
 #include "base/settings.h"
 #include "engine/files.h"
+#include "platform/data_troubles.h"
+#include "platform/localization.h"
 #include "platform/preferences.h"
 #include "sim/device.h"
 
@@ -104,12 +106,111 @@ TEST_F(Storage, SettingsStartSwitchedOnAndKeepWhatThePlayerChose) {
   EXPECT_EQ(Settings::get().iAiCounrt, 1);
 }
 
+// What the game itself stored, with one entry put in or changed by hand, raw JSON as it would be typed.
+struct OddEntry {
+  std::string key;
+  std::string json;
+  bool isRefused = false;
+  int coins = 4321;
+  std::string name = "Ann";
+};
+
+std::vector<OddEntry> OddEntries() {
+  const std::string huge = Json(std::string(1 << 20, 'x')).dump();
+  return {
+      {"flag", "true"},
+      {"IS_GAME_MUSIC", "false"},
+      {"IS_GAME_MUSIC", R"("0")"},
+      {"list", "[1, 2]", true},
+      {"object", R"({"COINS": 9})", true},
+      {"nothing", "null", true},
+      {"COINS", "1099511627776", true, 700},
+      {"COINS", "1e300", true, 700},
+      {"COINS", "-1e300", true, 700},
+      {"COINS", "-2147483649", true, 700},
+      {"COINS", R"("lots")", true, 700},
+      {"COINS", R"("12345")", false, 12345},
+      {"COINS", "12345.0", false, 12345},
+      {"COINS", "12345.5", false, 12345},
+      {"COINS", R"(" -12e3 ")", false, -12000},
+      {"PLAYER_NAME", "12345", false, 4321, "12345"},
+      {"PLAYER_NAME", huge, false, 4321, std::string(1 << 20, 'x')},
+      {"junk", huge},
+      {"", R"("no key")"},
+      // A key that stands twice counts with its last value, here the real one.
+      {"COINS", "5"},
+      {"__KEYS", "5"},
+      {"__KEYS", "[]", true},
+      {"__KEYS", R"("COINS,::,:int,PLAYER_NAME:string:x,,,COINS:string")"},
+  };
+}
+
+// The profile that a player made: coins, a name, music off and a language.
+Json PlayedProfile(sim::Device& device) {
+  PlayerProfile::SetCoins(4321);
+  PlayerProfile::SetPlayerName("Ann");
+  Settings::get().SetIsGameMusic(false);
+  Service<Localization>().SetCurrentLanguage("French");
+  return Json::parse(*ReadFile(device.folder() / "preferences.json"));
+}
+
+// Puts the entry first. Any entry of its key stays in too, except where it is the played one, so that a key can
+// stand twice.
+std::string WithEntry(Json profile, const OddEntry& entry) {
+  if (entry.json != "5") profile.erase(entry.key);
+  std::string text = profile.dump(1);
+  return text.insert(1, Json(entry.key).dump() + ": " + entry.json + ",");
+}
+
+TEST_F(Storage, AnOddEntryCostsOnlyItsOwnKeyOverTwoStarts) {
+  const Json played = PlayedProfile(device);
+  const std::filesystem::path file = device.folder() / "preferences.json";
+  const std::filesystem::path copy = device.folder() / "preferences.json.damaged-1";
+  for (const OddEntry& entry : OddEntries()) {
+    const std::string written = WithEntry(played, entry);
+    WriteFileAtomically(file, written);
+    for (int start = 1; start <= 2; ++start) {
+      const std::string where = entry.key + ": " + entry.json.substr(0, 40) + ", start " + std::to_string(start);
+      device.Restart();
+      EXPECT_EQ(PlayerProfile::Coins(), entry.coins) << where;
+      EXPECT_TRUE(PlayerProfile::PlayerName() == entry.name) << where;
+      EXPECT_FALSE(Settings::get().isGameMusic()) << where;
+      EXPECT_TRUE(Settings::get().isGameSoundFX()) << where;
+      EXPECT_EQ(Service<Localization>().current().name, "French") << where;
+      EXPECT_TRUE(entry.key == "__KEYS" || Registry().find("COINS:int") != std::string::npos) << where;
+      // Only the first start finds anything amiss, and the file that it writes is the game's own.
+      const bool is_told = start == 1 && entry.isRefused;
+      EXPECT_EQ(Service<DataTroubles>().HasUntold(), is_told) << where;
+      EXPECT_EQ(exists(copy), entry.isRefused) << where;
+      EXPECT_FALSE(exists(device.folder() / "preferences.json.damaged-2")) << where;
+    }
+    EXPECT_TRUE(!entry.isRefused || ReadFile(copy) == written) << entry.key;
+    EXPECT_TRUE(entry.key != "flag" || store().GetBool("flag"));
+    remove(copy);
+  }
+}
+
+TEST_F(Storage, ARefusedCoinBalanceIsToldWithItsKeyAndWhereTheOldFileIs) {
+  WriteFileAtomically(device.folder() / "preferences.json",
+                      R"({"__KEYS": "COINS:int,PLAYER_NAME:string", "COINS": 1e300, "PLAYER_NAME": ["Ann"]})");
+  device.Restart();
+  EXPECT_TRUE(device.HasLogged("\"COINS\" holds 1e+300, which the game cannot use; it starts afresh"));
+  const std::optional<DataTroubles::Trouble> told = Service<DataTroubles>().TakeUntold();
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->cause, DataTroubles::Cause::PartlyDamaged);
+  EXPECT_EQ(told->file, device.folder() / "preferences.json.damaged-1");
+  EXPECT_THAT(told->keys, ElementsAre("COINS", "PLAYER_NAME"));
+  EXPECT_FALSE(Service<DataTroubles>().HasUntold());
+}
+
 TEST_F(Storage, TheJsonStoreConvertsValuesAndLosesNoneToAWriteBeforeItsFirstRead) {
-  WriteFileAtomically(device.folder() / "systemfile.sf", R"({"digits": "12", "gone": 1})");
+  WriteFileAtomically(device.folder() / "systemfile.sf", R"({"digits": "12", "gone": 1, "huge": 1e300})");
   JSONLocalStorage file;
   file.SetFloat("half", 2.75f);
   file.DeleteKey("gone");
   file.SetBool("on", true);
+  file.SetFloat("infinite", -INFINITY);
+  file.SetFloat("half", NAN);
 
   device.Restart();
   file.Initialize();
@@ -117,6 +218,11 @@ TEST_F(Storage, TheJsonStoreConvertsValuesAndLosesNoneToAWriteBeforeItsFirstRead
   EXPECT_EQ(file.GetInt("half"), 3);
   EXPECT_EQ(file.GetString("half"), "2.75");
   EXPECT_EQ(file.GetInt("gone"), 0);
+  EXPECT_EQ(file.GetFloat("infinite"), -std::numeric_limits<float>::max());
+  EXPECT_THROW(file.GetInt("huge"), std::invalid_argument);
+  EXPECT_THAT(*ReadFile(JSONLocalStorage::FILE_PATH()), testing::Not(testing::HasSubstr("null")));
+  file.DeleteKey("huge");
+  file.DeleteKey("infinite");
   EXPECT_EQ(file.GetSerializedDataJSON(), R"({ "digits":"12", "half":2.75, "on":1 })");
 }
 

@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
+#include <limits>
 
 #include "engine/files.h"
 #include "sim/device.h"
@@ -12,23 +15,46 @@
 namespace quillory {
 namespace {
 
+// Whatever the game writes, the next start reads back without refusing any of it.
 TEST(Preferences, KeepTheirValuesAndTypesOnceFlushed) {
   const sim::TemporaryFolder folder;
   Preferences written(folder.path());
-  written.Set("int", -7);
-  written.Set("whole float", 2.f);
+  const std::pair<std::string, Preferences::Value> values[] = {
+      {"int", -7},
+      {"least int", std::numeric_limits<int>::min()},
+      {"most int", std::numeric_limits<int>::max()},
+      {"whole float", 2.f},
+      {"least float", -std::numeric_limits<float>::max()},
+      {"tiny float", std::numeric_limits<float>::denorm_min()},
+      {"text", "\"Zoë\"\n"},
+      {"digits", "007"},
+      {"", ""},
+      {"key, with: \"marks\"", "x"},
+  };
+  for (const auto& [key, value] : values) written.Set(key, value);
+  written.Set("infinite", INFINITY);
   written.Set("not a number", NAN);
-  written.Set("text", "\"Zoë\"\n\xFF");
+  written.Set("bad bytes", "\xFF");
   written.Set("deleted", 1);
   written.Delete("deleted");
   written.Flush();
 
-  const Preferences read(folder.path());
-  EXPECT_EQ(read.Get<int>("int"), -7);
-  EXPECT_EQ(read.Get<float>("whole float"), 2);
-  EXPECT_EQ(read.Get<std::string>("text"), "\"Zoë\"\n\uFFFD");
-  EXPECT_EQ(read.Get<int>("text"), 0);
+  const auto troubles = std::make_shared<DataTroubles>();
+  const Preferences read(folder.path(), troubles);
+  EXPECT_FALSE(troubles->HasUntold());
+  for (const auto& [key, value] : values) {
+    std::visit([&](const auto& held) { EXPECT_EQ(read.Get<std::decay_t<decltype(held)>>(key), held) << key; }, value);
+  }
+  EXPECT_EQ(read.Get<float>("infinite"), std::numeric_limits<float>::max());
+  EXPECT_FALSE(read.Has("not a number"));
+  EXPECT_EQ(read.Get<std::string>("bad bytes"), "\uFFFD");
   EXPECT_FALSE(read.Has("deleted"));
+  // A number serves as any type, and a text as a number only when it spells one.
+  EXPECT_EQ(read.Get<int>("text"), 0);
+  EXPECT_EQ(read.Get<int>("digits"), 7);
+  EXPECT_EQ(read.Get<std::string>("int"), "-7");
+  EXPECT_EQ(read.Get<int>("whole float"), 2);
+  EXPECT_EQ(read.Find<int>("least float"), std::nullopt);
 }
 
 // Long enough for a write to take a while, and different at every count.
@@ -70,38 +96,74 @@ TEST(Preferences, AWriterKilledAtAnyMomentLeavesTheOldOrTheNew) {
   }
 }
 
-TEST(Preferences, EveryDamagedFileIsSetAsideAndTheGameStartsOnDefaults) {
+TEST(Preferences, AFileThatIsNoJsonObjectIsSetAsideWholeAndTheGameStartsOnDefaults) {
   const sim::Device device({.scene = ""});
   const sim::TemporaryFolder folder;
   int number = 0;
-  for (const char* damaged :
-       {"", R"({"COINS": 9)", "[9]", R"({"COINS": 9, "x": null})", R"({"COINS": 9, "x": 5000000000})"}) {
+  for (const char* damaged : {"", R"({"COINS": 9)", "[9]", R"({"COINS": 1e400})", "\xFF\xFE{}"}) {
     WriteFileAtomically(folder.path() / "preferences.json", damaged);
-    Preferences preferences(folder.path());
+    const auto troubles = std::make_shared<DataTroubles>();
+    Preferences preferences(folder.path(), troubles);
     EXPECT_FALSE(preferences.Has("COINS")) << damaged;
     preferences.Set("COINS", 700);
     preferences.Flush();
 
-    const std::string aside = "preferences.json.damaged-" + std::to_string(++number);
-    EXPECT_EQ(ReadFile(folder.path() / aside), damaged);
-    EXPECT_TRUE(device.HasLogged(aside));
+    const std::filesystem::path aside = folder.path() / ("preferences.json.damaged-" + std::to_string(++number));
+    EXPECT_EQ(ReadFile(aside), damaged);
+    EXPECT_TRUE(device.HasLogged(aside.string()));
+    const std::optional<DataTroubles::Trouble> told = troubles->TakeUntold();
+    ASSERT_TRUE(told) << damaged;
+    EXPECT_EQ(told->cause, DataTroubles::Cause::DamagedProfile);
+    EXPECT_EQ(told->file, aside);
     EXPECT_EQ(Preferences(folder.path()).Get<int>("COINS"), 700);
   }
 }
 
-TEST(Preferences, AFailedWriteIsLoggedAndTheNextFlushTriesAgain) {
+TEST(Preferences, AFailedWriteIsLoggedAndToldOnceAndTheNextFlushTriesAgain) {
   const sim::Device device({.scene = ""});
   const std::filesystem::path blocked = device.folder() / "blocked";
   WriteFileAtomically(blocked, "a file where the folder should be");
-  Preferences preferences(blocked);
-  preferences.Set("COINS", 630);
+  const auto troubles = std::make_shared<DataTroubles>();
+  Preferences preferences(blocked, troubles);
   preferences.Flush();
   EXPECT_TRUE(device.HasLogged("cannot save the preferences"));
+  preferences.Set("COINS", 630);
+  preferences.Flush();
   EXPECT_EQ(preferences.Get<int>("COINS"), 630);
+  const std::optional<DataTroubles::Trouble> told = troubles->TakeUntold();
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->cause, DataTroubles::Cause::CannotSave);
+  EXPECT_EQ(told->file, blocked);
+  EXPECT_FALSE(troubles->HasUntold());
 
   remove(blocked);
   preferences.Flush();
   EXPECT_EQ(Preferences(blocked).Get<int>("COINS"), 630);
+  EXPECT_FALSE(troubles->HasUntold());
+}
+
+// A file that may not grow, as on a full disk or under a limit on the size of files, is found before anything has
+// changed, since the first flush of a start writes the file anew.
+TEST(Preferences, AFolderThatTakesNoWriteIsFoundAtTheFirstFlush) {
+  const sim::Device device({.scene = ""});
+  Preferences saved(device.folder());
+  saved.Set("PLAYER_NAME", "Ann");
+  saved.Flush();
+  const std::optional<std::string> before = ReadFile(device.folder() / "preferences.json");
+
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit small{.rlim_cur = 8, .rlim_max = limit.rlim_max};
+  const auto signal_handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  const auto troubles = std::make_shared<DataTroubles>();
+  Preferences(device.folder(), troubles).Flush();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, signal_handler);
+
+  ASSERT_TRUE(troubles->HasUntold());
+  EXPECT_EQ(troubles->TakeUntold()->cause, DataTroubles::Cause::CannotSave);
+  EXPECT_EQ(ReadFile(device.folder() / "preferences.json"), before);
 }
 
 }  // namespace

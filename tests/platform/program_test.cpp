@@ -38,9 +38,10 @@ TEST_F(Program, SaysInOneLineWhichOptionIsBad) {
   ExpectOneLine("", "--scene Nowhere", "Nowhere");
 }
 
-TEST_F(Program, SaysInOneLineThatItsSettingsAreBroken) {
+// The settings are read once the window is up, which tells the player of a mistake in them, and the game goes on.
+TEST_F(Program, ABrokenSettingsFileDoesNotStopTheStart) {
   WriteFileAtomically(folder.path() / "config.json", "{\n\"server\": \"a\nb");
-  ExpectOneLine("", "", "config.json");
+  ExpectOneLine("", "", "display");
 }
 
 TEST_F(Program, SaysInOneLineThatItsAssetsAreMissing) {

@@ -7,7 +7,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/tap_area.h"
 #include "online/network.h"
-#include "platform/config.h"
 #include "platform/desktop/file_notification_center.h"
 #include "platform/installation.h"
 #include "platform/links.h"
@@ -69,7 +68,6 @@ void Device::Launch() {
   };
   const std::uint64_t seed = Random(options_.seed).Next() + launches_++;
   app_ = std::make_unique<App>(App::Setup{SharedAssets(), clock_, seed, log});
-  app_->Provide(std::make_shared<Config>(app_->assets().root(), folder()));
   app_->Provide<System>(system_);
   app_->Provide<AudioOutput>(audio_);
   app_->Provide<Analytics>(analytics_);

@@ -38,6 +38,7 @@ void TourEverything(Gallery& gallery) {
   TourOnline(gallery);
   TourSnakes(gallery);
   TourIndian(gallery);
+  TourNotices(gallery);
 }
 
 }  // namespace quillory::sim

@@ -46,6 +46,7 @@ void TourLudo(Gallery& gallery);
 void TourIndian(Gallery& gallery);
 void TourOnline(Gallery& gallery);
 void TourSnakes(Gallery& gallery);
+void TourNotices(Gallery& gallery);
 
 void TourEverything(Gallery& gallery);
 

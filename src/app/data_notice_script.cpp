@@ -1,0 +1,79 @@
+#include "app/data_notice_script.h"
+
+#include <algorithm>
+
+#include "base/captions.h"
+#include "base/constants.h"
+#include "base/local_storage.h"
+#include "engine/app.h"
+#include "engine/input.h"
+
+namespace quillory {
+
+DataNoticeScript::Wording DataNoticeScript::WordingOf(const DataTroubles::Trouble& trouble) {
+  constexpr const char* kBroken = "Icon_Info";
+  constexpr const char* kDamaged = "Saved game damaged";
+  constexpr const char* kKeptHere = "The old file is kept here:";
+  switch (trouble.cause) {
+    case DataTroubles::Cause::DamagedProfile:
+      return {kBroken, kDamaged,
+              "Your saved game could not be read, so the game starts afresh, and your coins start again from the "
+              "beginning.",
+              kKeptHere};
+    case DataTroubles::Cause::PartlyDamaged:
+      if (std::find(trouble.keys.begin(), trouble.keys.end(), LocalStorageKeys::COINS) != trouble.keys.end()) {
+        return {kBroken, kDamaged,
+                "Your coins could not be read and start again from the beginning. Everything else in your saved game "
+                "is kept.",
+                kKeptHere};
+      }
+      return {kBroken, kDamaged,
+              "Part of your saved game could not be read and starts afresh. Your coins and everything else are kept.",
+              kKeptHere};
+    case DataTroubles::Cause::CannotSave:
+      return {"Icon_Download", "Progress cannot be saved",
+              "The game cannot save to its data folder, which may be read-only or full. You can play on, but coins "
+              "won or lost now will be gone when the game closes.",
+              "Data folder:"};
+    case DataTroubles::Cause::BrokenSettings: break;
+  }
+  return {"Icon_Gear", "Settings file has a mistake",
+          "The settings file has a mistake, so the game uses its usual settings instead. Your coins and your saved "
+          "game are not affected.",
+          "The file is left as it is, here:"};
+}
+
+void DataNoticeScript::OnStart() {
+  OnTap(m_OkButton, &DataNoticeScript::Close);
+  m_Notice->Get<KeyShield>()->onBack = Bind(&DataNoticeScript::Close);
+  Localize(lbl_Ok, "Ok");
+}
+
+void DataNoticeScript::OnFrame() {
+  DataTroubles* troubles = App::Current().TryService<DataTroubles>();
+  if (!troubles || !troubles->HasUntold() || m_Notice->IsActive() || !MayInterrupt()) return;
+  Show(*troubles->TakeUntold());
+}
+
+// In the menus, not while the player is choosing a language, so that a new player reads it in the one chosen, and not
+// over an alert that waits for an answer.
+bool DataNoticeScript::MayInterrupt() const {
+  const App& app = App::Current();
+  const std::string& scene = app.scene()->name();
+  if (scene != Constants::kSplashScene && scene != Constants::kMainMenuScene) return false;
+  return !app.Find("LanguageScreen") && !app.Find("Alert");
+}
+
+void DataNoticeScript::Show(const DataTroubles::Trouble& trouble) {
+  const Wording wording = WordingOf(trouble);
+  spr_Icon->SetSprite(wording.icon);
+  Localize(lbl_Title, wording.title);
+  Localize(lbl_Message, wording.message);
+  Localize(lbl_Place, wording.place);
+  lbl_Path->SetText(trouble.file.string());
+  m_Notice->Show();
+}
+
+void DataNoticeScript::Close() { m_Notice->Hide(); }
+
+}  // namespace quillory

@@ -1,0 +1,42 @@
+// What has gone wrong with the files that hold the player's data and the installation's settings, kept until the game
+// has told the player. Each cause is told once a run.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quillory {
+
+class DataTroubles {
+ public:
+  enum class Cause {
+    DamagedProfile,  // The preferences file was no JSON object. It is set aside whole, and the game starts afresh.
+    PartlyDamaged,   // Some entries of it could not be used. Only their keys start afresh.
+    CannotSave,      // Writes fail, so what changes in this run is lost when it ends.
+    BrokenSettings,  // config.json has a mistake. It is left as it is, and the defaults stand in for what it got wrong.
+  };
+
+  struct Trouble {
+    Cause cause;
+    // Where the old file is kept (the damaged causes), the data folder (CannotSave), or the file at fault.
+    std::filesystem::path file;
+    // PartlyDamaged: the keys that start afresh.
+    std::vector<std::string> keys = {};
+  };
+
+  // A cause that has been told already in this run is dropped; one that is still waiting takes the keys of the next.
+  void Report(Trouble trouble);
+  bool HasUntold() const { return !untold_.empty(); }
+  // The oldest that is still to be told, which then counts as told.
+  std::optional<Trouble> TakeUntold();
+
+ private:
+  std::set<Cause> reported_;
+  std::deque<Trouble> untold_;
+};
+
+}  // namespace quillory

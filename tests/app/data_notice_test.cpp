@@ -1,0 +1,119 @@
+// The notices that tell the player what has gone wrong with the files of their data.
+#include "app/data_notice_script.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/json.h"
+#include "base/player_profile.h"
+#include "base/script_localization.h"
+#include "engine/files.h"
+#include "sim/menu_walk.h"
+
+namespace quillory {
+namespace {
+
+using Cause = DataTroubles::Cause;
+
+class DataNotice : public testing::Test {
+ protected:
+  std::filesystem::path File(const std::string& name) const { return device.folder() / name; }
+  // The player has a profile and a language; then the file is changed by hand, and the game starts again.
+  void RestartWith(const std::string& name, const std::string& text) {
+    WriteFileAtomically(File(name), text);
+    device.Restart();
+  }
+  bool IsNoticeShown() { return device.IsShown("DataNoticeDialog"); }
+  void ExpectNoMore() {
+    device.Run(1);
+    EXPECT_FALSE(IsNoticeShown());
+  }
+  // Checks the next notice against the terms of its cause, in the current language, and closes it.
+  void ExpectNotice(const DataTroubles::Trouble& trouble) {
+    constexpr double kMostSeconds = 1;
+    device.WaitFor("DataNoticeDialog", kMostSeconds);
+    const DataNoticeScript::Wording wording = DataNoticeScript::WordingOf(trouble);
+    EXPECT_EQ(device.TextOf("DataNoticeDialog/Title"), ScriptLocalization::Get(wording.title));
+    EXPECT_EQ(device.TextOf("DataNoticeDialog/Message"), ScriptLocalization::Get(wording.message));
+    EXPECT_EQ(device.TextOf("DataNoticeDialog/Place"), ScriptLocalization::Get(wording.place));
+    EXPECT_EQ(device.TextOf("DataNoticeDialog/Path"), trouble.file.string());
+    device.Tap("DataNoticeDialog/OkButton");
+  }
+
+  sim::Device device;
+};
+
+TEST_F(DataNotice, ADamagedProfileIsToldOnceTheNewPlayerHasALanguageAndNeverAgain) {
+  sim::ReachMainMenu(device);
+  RestartWith("preferences.json", "{\"COINS\": 4321,");
+  device.Run(1);
+  EXPECT_FALSE(IsNoticeShown()) << "not over the language screen";
+  sim::PickLanguage(device, "Tamil");
+  device.Run(1);
+  EXPECT_FALSE(IsNoticeShown()) << "not while the player may choose another";
+  device.Tap("LanguageScreen/ContinueButton");
+  EXPECT_EQ(ScriptLocalization::Get("Ok"), "சரி");
+  ExpectNotice({Cause::DamagedProfile, File("preferences.json.damaged-1")});
+  ExpectNoMore();
+
+  device.Tap("PrivacyNotice/OkButton");
+  device.Restart();
+  ExpectNoMore();
+}
+
+TEST_F(DataNotice, LostCoinsAreToldAsSuchAndOtherLostEntriesAsHarmless) {
+  sim::ReachMainMenu(device);
+  PlayerProfile::SetCoins(4321);
+  Json played = Json::parse(*ReadFile(File("preferences.json")));
+  played["COINS"] = "lots";
+  RestartWith("preferences.json", played.dump());
+  EXPECT_EQ(PlayerProfile::Coins(), 700);
+  ExpectNotice({Cause::PartlyDamaged, File("preferences.json.damaged-1"), {"COINS"}});
+
+  played["COINS"] = 4321;
+  played["odd"] = Json::array({1});
+  RestartWith("preferences.json", played.dump());
+  EXPECT_EQ(PlayerProfile::Coins(), 4321);
+  ExpectNotice({Cause::PartlyDamaged, File("preferences.json.damaged-2"), {"odd"}});
+  ExpectNoMore();
+  EXPECT_NE(DataNoticeScript::WordingOf({Cause::PartlyDamaged, {}, {"odd"}}).message,
+            DataNoticeScript::WordingOf({Cause::PartlyDamaged, {}, {"odd", "COINS"}}).message);
+}
+
+TEST_F(DataNotice, SettingsWithAMistakeAndADamagedProfileAreToldInTurn) {
+  sim::ReachMainMenu(device);
+  WriteFileAtomically(File("preferences.json"), "");
+  RestartWith("config.json", "{\"server\": \"127.0.0.1:27460\"\n");
+  device.Tap("LanguageScreen/ContinueButton");
+  ExpectNotice({Cause::BrokenSettings, File("config.json")});
+  ExpectNotice({Cause::DamagedProfile, File("preferences.json.damaged-1")});
+  ExpectNoMore();
+  EXPECT_EQ(ReadFile(File("config.json")), "{\"server\": \"127.0.0.1:27460\"\n");
+}
+
+TEST_F(DataNotice, AFolderThatCannotBeWrittenIsToldOnceAtTheStart) {
+  sim::ReachMainMenu(device);
+  remove_all(device.folder());
+  WriteFileAtomically(device.folder(), "a file where the data folder should be");
+  device.Restart();
+  device.Tap("LanguageScreen/ContinueButton");
+  ExpectNotice({Cause::CannotSave, device.folder()});
+  PlayerProfile::SetCoins(1);
+  ExpectNoMore();
+}
+
+// A write that fails in the middle of a game waits for the menus, lest it cover the board.
+TEST_F(DataNotice, ATroubleInAGameWaitsForTheMenus) {
+  sim::ReachMainMenu(device);
+  sim::StartComputerGame(device, sim::GameKind::Ludo, SeatColor::Blue, 1);
+  Service<DataTroubles>().Report({Cause::CannotSave, device.folder()});
+  device.Run(4);
+  ExpectNoMore();
+  device.app().LoadScene(Constants::kMainMenuScene);
+  device.Run(1);
+  ExpectNotice({Cause::CannotSave, device.folder()});
+}
+
+}  // namespace
+}  // namespace quillory
