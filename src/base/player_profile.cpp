@@ -25,9 +25,10 @@ LocalStorage& Store() { return LocalStorage::Instance(); }
 
 int PlayerProfile::Coins() { return Store().GetOrStoreInt(Keys::COINS, kStartingCoins); }
 void PlayerProfile::SetCoins(int coins) { Store().SetInt(Keys::COINS, coins); }
-// A name is one plain line, also one that an older version stored.
-std::string PlayerProfile::PlayerName() { return PlainLine(Store().GetOrStoreString(Keys::PLAYER_NAME, "Quillory")); }
-void PlayerProfile::SetPlayerName(const std::string& name) { Store().SetString(Keys::PLAYER_NAME, PlainLine(name)); }
+// A name is one plain line of a length that can be typed, also one that an older version stored or that was written
+// into the file by hand.
+std::string PlayerProfile::PlayerName() { return PlainName(Store().GetOrStoreString(Keys::PLAYER_NAME, "Quillory")); }
+void PlayerProfile::SetPlayerName(const std::string& name) { Store().SetString(Keys::PLAYER_NAME, PlainName(name)); }
 int PlayerProfile::AvatarIndex() { return Store().GetOrStoreInt(Keys::AVATAR_INDEX, 1); }
 void PlayerProfile::SetAvatarIndex(int index) { Store().SetInt(Keys::AVATAR_INDEX, index); }
 

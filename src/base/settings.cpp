@@ -48,13 +48,14 @@ std::string Settings::CurrentLanguage() const {
 
 void Settings::SetCurrentLanguage(const std::string& language) { Store().SetString(Constants::CURRENT_LANG, language); }
 
-// A name is one plain line, also one that an older version stored.
+// A name is one plain line of a length that can be typed, also one that an older version stored or that was written
+// into the file by hand.
 std::string Settings::PlayerNameOf(SeatColor color) const {
-  return PlainLine(Store().GetOrStoreString(InfoOf(color).key, InfoOf(color).title));
+  return PlainName(Store().GetOrStoreString(InfoOf(color).key, InfoOf(color).title));
 }
 
 void Settings::SetPlayerNameOf(SeatColor color, const std::string& name) {
-  Store().SetString(InfoOf(color).key, PlainLine(name));
+  Store().SetString(InfoOf(color).key, PlainName(name));
 }
 
 int Settings::GetTextureId(const std::string& avatarName) const {

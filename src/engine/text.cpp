@@ -51,6 +51,8 @@ std::string PlainLine(std::string_view text) {
   return plain;
 }
 
+std::string PlainName(std::string_view text) { return FirstCharacters(PlainLine(text), kLongestTypedLine); }
+
 std::string UpperCase(std::string_view text) { return Take(g_utf8_strup(ValidUtf8(text).c_str(), -1)); }
 
 std::string_view Trimmed(std::string_view text) {

@@ -19,6 +19,11 @@ std::string UpperCase(std::string_view text);
 // breaks, tabs and other control characters, direction marks and overrides, or any other invisible format character.
 // The joiners that emoji and many scripts are written with stay.
 std::string PlainLine(std::string_view text);
+// A player types at most this many characters into one line, more than a line can show, which keeps a paste of a
+// whole book out. A name that is kept is never longer.
+inline constexpr int kLongestTypedLine = 200;
+// A name as it is shown and stored: a plain line of at most kLongestTypedLine characters.
+std::string PlainName(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 // Empty parts are kept, and none is trimmed.

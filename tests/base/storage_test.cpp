@@ -7,6 +7,7 @@
 #include "base/player_profile.h"
 #include "base/settings.h"
 #include "engine/files.h"
+#include "engine/text.h"
 #include "platform/data_troubles.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
@@ -134,7 +135,8 @@ std::vector<OddEntry> OddEntries() {
       {"COINS", "12345.5", false, 12345},
       {"COINS", R"(" -12e3 ")", false, -12000},
       {"PLAYER_NAME", "12345", false, 4321, "12345"},
-      {"PLAYER_NAME", huge, false, 4321, std::string(1 << 20, 'x')},
+      // A name is kept to what can be typed, which the menus lay out at once.
+      {"PLAYER_NAME", huge, false, 4321, std::string(kLongestTypedLine, 'x')},
       {"junk", huge},
       {"", R"("no key")"},
       // A key that stands twice counts with its last value, here the real one.

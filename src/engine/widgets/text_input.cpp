@@ -8,9 +8,6 @@
 namespace quillory {
 namespace {
 
-// More than a line can show; it keeps a paste of a whole book out.
-constexpr int kMostCharacters = 200;
-
 size_t CharacterBefore(const std::string& text, size_t at) {
   return at == 0 ? 0 : g_utf8_prev_char(text.c_str() + at) - text.c_str();
 }
@@ -44,7 +41,7 @@ void TextInput::SetFocused(bool focused) {
 }
 
 void TextInput::Insert(std::string_view text) {
-  const std::string clean = FirstCharacters(PlainLine(text), kMostCharacters - CharacterCount(value_));
+  const std::string clean = FirstCharacters(PlainLine(text), kLongestTypedLine - CharacterCount(value_));
   value_.insert(caret_, clean);
   caret_ += clean.size();
   Refresh();
