@@ -1,6 +1,7 @@
 #include "app/data_notice_script.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/captions.h"
 #include "base/constants.h"
@@ -51,29 +52,42 @@ void DataNoticeScript::OnStart() {
 
 void DataNoticeScript::OnFrame() {
   DataTroubles* troubles = App::Current().TryService<DataTroubles>();
-  if (!troubles || !troubles->HasUntold() || m_Notice->IsActive() || !MayInterrupt()) return;
+  if (!troubles) return;
+  // A link can lead on into a game while the notice is up; it waits there for the menus again.
+  if (shown_ && !IsInMenus()) {
+    troubles->PutBack(*std::exchange(shown_, std::nullopt));
+    m_Notice->Hide();
+  }
+  if (!troubles->HasUntold() || m_Notice->IsActive() || !MayInterrupt()) return;
   Show(*troubles->TakeUntold());
+}
+
+bool DataNoticeScript::IsInMenus() {
+  const std::string& scene = App::Current().scene()->name();
+  return scene == Constants::kSplashScene || scene == Constants::kMainMenuScene;
 }
 
 // In the menus, not while the player is choosing a language, so that a new player reads it in the one chosen, and not
 // over an alert that waits for an answer.
 bool DataNoticeScript::MayInterrupt() const {
   const App& app = App::Current();
-  const std::string& scene = app.scene()->name();
-  if (scene != Constants::kSplashScene && scene != Constants::kMainMenuScene) return false;
-  return !app.Find("LanguageScreen") && !app.Find("Alert");
+  return IsInMenus() && !app.Find("LanguageScreen") && !app.Find("Alert");
 }
 
-void DataNoticeScript::Show(const DataTroubles::Trouble& trouble) {
+void DataNoticeScript::Show(DataTroubles::Trouble trouble) {
   const Wording wording = WordingOf(trouble);
   spr_Icon->SetSprite(wording.icon);
   Localize(lbl_Title, wording.title);
   Localize(lbl_Message, wording.message);
   Localize(lbl_Place, wording.place);
   lbl_Path->SetText(trouble.file.string());
+  shown_ = std::move(trouble);
   m_Notice->Show();
 }
 
-void DataNoticeScript::Close() { m_Notice->Hide(); }
+void DataNoticeScript::Close() {
+  shown_.reset();
+  m_Notice->Hide();
+}
 
 }  // namespace quillory

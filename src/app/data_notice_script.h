@@ -2,6 +2,8 @@
 // and where the old file is. Each cause once a run, and only in the menus, lest it cover a board in play.
 #pragma once
 
+#include <optional>
+
 #include "engine/game_object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -32,9 +34,12 @@ class DataNoticeScript : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  static bool IsInMenus();
   bool MayInterrupt() const;
-  void Show(const DataTroubles::Trouble& trouble);
+  void Show(DataTroubles::Trouble trouble);
   void Close();
+
+  std::optional<DataTroubles::Trouble> shown_;
 };
 
 }  // namespace quillory

@@ -1,5 +1,7 @@
 #include "base/default_local_storage.h"
 
+#include <algorithm>
+
 #include "base/util.h"
 #include "engine/app.h"
 #include "engine/text.h"
@@ -12,8 +14,18 @@ DefaultLocalStorage::DefaultLocalStorage() : preferences_(Service<Preferences>()
   RefuseWhatDoesNotFit();
 }
 
-int DefaultLocalStorage::GetInt(const std::string& key) { return preferences_.Get<int>(key); }
-float DefaultLocalStorage::GetFloat(const std::string& key) { return preferences_.Get<float>(key); }
+template <class T>
+T DefaultLocalStorage::ReadNumber(const std::string& key) {
+  if (const std::optional<T> number = preferences_.Find<T>(key)) return *number;
+  const auto registered =
+      std::find_if(_KEYS.begin(), _KEYS.end(), [&](const auto& entry) { return entry.first == key; });
+  const bool is_text = registered != _KEYS.end() && registered->second == TYPE_STRING;
+  if (preferences_.Has(key) && !is_text) preferences_.Refuse(key, "is no number that fits");
+  return T{};
+}
+
+int DefaultLocalStorage::GetInt(const std::string& key) { return ReadNumber<int>(key); }
+float DefaultLocalStorage::GetFloat(const std::string& key) { return ReadNumber<float>(key); }
 std::string DefaultLocalStorage::GetString(const std::string& key) { return preferences_.Get<std::string>(key); }
 
 template <class T>

@@ -35,6 +35,10 @@ class DefaultLocalStorage : public LocalStorage {
  private:
   template <class T>
   void Store(const std::string& key, const char* type, const T& value);
+  // A number, or 0 where there is none. A value that is no number, under a key that is not registered as a text,
+  // cannot be read: it leaves, as an odd entry at the start does, rather than read as 0 and be written over.
+  template <class T>
+  T ReadNumber(const std::string& key);
   bool IsRegistered(const std::string& key) const;
   void DeSerializeKeys();
   // Leaves out a registered int or float whose value is none.

@@ -41,8 +41,12 @@ std::string LocalStorage::GetSerializedDataJSON(const SerializedData& data) {
 }
 
 int LocalStorage::GetOrStoreInt(const std::string& key, int initial) {
-  if (!HasKey(key)) SetInt(key, initial);
-  return GetIntOrDefault(key);
+  if (HasKey(key)) {
+    const int stored = GetInt(key);
+    if (HasKey(key)) return stored;  // Else it held no number, and has gone.
+  }
+  SetInt(key, initial);
+  return initial;
 }
 
 std::string LocalStorage::GetOrStoreString(const std::string& key, const std::string& initial) {

@@ -33,6 +33,8 @@ class DataTroubles {
   bool HasUntold() const { return !untold_.empty(); }
   // The oldest that is still to be told, which then counts as told.
   std::optional<Trouble> TakeUntold();
+  // One that was taken but could not be told to the end goes first again.
+  void PutBack(Trouble trouble) { untold_.push_front(std::move(trouble)); }
 
  private:
   std::set<Cause> reported_;

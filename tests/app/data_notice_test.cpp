@@ -115,5 +115,22 @@ TEST_F(DataNotice, ATroubleInAGameWaitsForTheMenus) {
   ExpectNotice({Cause::CannotSave, device.folder()});
 }
 
+// A link can lead on into a game while a notice is up; it waits there for the menus, and is told in full then.
+TEST_F(DataNotice, ANoticeThatALinkTakesIntoAGameComesBackInTheMenus) {
+  sim::ReachMainMenu(device);
+  Json played = Json::parse(*ReadFile(File("preferences.json")));
+  played["odd"] = Json::array({1});
+  RestartWith("preferences.json", played.dump());
+  device.WaitFor("DataNoticeDialog");
+  device.DeliverLink("quillory://onlinepvp?roomID=12345");
+  device.RunUntil([&] { return device.SceneName() == Constants::kLudoScene; }, "the invited room");
+  device.Frame();
+  EXPECT_FALSE(IsNoticeShown());
+  // There is no such room, so the game goes back to the main menu.
+  device.RunUntil([&] { return device.SceneName() == Constants::kMainMenuScene; }, "the main menu");
+  ExpectNotice({Cause::PartlyDamaged, File("preferences.json.damaged-1"), {"odd"}});
+  ExpectNoMore();
+}
+
 }  // namespace
 }  // namespace quillory

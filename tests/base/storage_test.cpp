@@ -1,4 +1,5 @@
 // The stores, and the profile and settings that live in them.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -189,6 +190,25 @@ TEST_F(Storage, AnOddEntryCostsOnlyItsOwnKeyOverTwoStarts) {
     EXPECT_TRUE(!entry.isRefused || ReadFile(copy) == written) << entry.key;
     EXPECT_TRUE(entry.key != "flag" || store().GetBool("flag"));
     remove(copy);
+  }
+}
+
+// The registry may have lost the key, or be damaged itself; a balance that is no number still cannot read as 0 coins.
+TEST_F(Storage, ACoinBalanceThatIsNoNumberGoesAlsoWhereTheRegistryDoesNotKnowIt) {
+  for (const char* registry : {R"("PLAYER_NAME:string")", "[1]"}) {
+    WriteFileAtomically(device.folder() / "preferences.json",
+                        fmt::format(R"({{"__KEYS": {}, "COINS": "12,345", "PLAYER_NAME": "Ann"}})", registry));
+    for (int start = 1; start <= 2; ++start) {
+      device.Restart();
+      EXPECT_EQ(PlayerProfile::Coins(), 700) << registry << ", start " << start;
+      EXPECT_EQ(PlayerProfile::PlayerName(), "Ann") << registry;
+      const std::optional<DataTroubles::Trouble> told = Service<DataTroubles>().TakeUntold();
+      EXPECT_EQ(told.has_value(), start == 1) << registry;
+      if (told) {
+        EXPECT_THAT(told->keys, testing::Contains("COINS")) << registry;
+      }
+    }
+    remove(device.folder() / "preferences.json.damaged-1");
   }
 }
 
