@@ -15,6 +15,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "net/handshake_cookie.h"
+#include "net/wire.h"
+
 namespace quillory::net {
 namespace {
 
@@ -27,7 +30,9 @@ constexpr enet_uint32 kEnetTimeOutMs = 30'000;
 constexpr enet_uint32 kEnetPingIntervalMs = 5'000;
 constexpr std::size_t kMaxWaitingBytes = 256 * 1024;   // Received from one peer but not yet in order.
 constexpr std::size_t kMaxBacklogBytes = 1024 * 1024;  // Sent to one client but not yet acknowledged.
-constexpr std::size_t kPacketOverheadBytes = 200;      // About what ENet keeps beside each packet's bytes.
+// A connection that the server closes is given up after this long if the client does not acknowledge its goodbye.
+constexpr enet_uint32 kClosingTimeOutMs = 2'000;
+constexpr std::size_t kPacketOverheadBytes = 200;  // About what ENet keeps beside each packet's bytes.
 constexpr enet_uint32 kMaxFragments = 2 * kMaxEventBytes / ENET_PROTOCOL_MINIMUM_MTU;
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
 constexpr Time kFarewellLimit = 300ms;
@@ -75,25 +80,38 @@ bool IsConnectRequest(std::span<const enet_uint8> datagram) {
   return peer == ENET_PROTOCOL_MAXIMUM_PEER_ID;
 }
 
-// ENet answers a request from a slot of its own, which it holds until the client acknowledges the answer, by default
-// for up to half a minute. A request gets a slot only while its address has few unfinished handshakes, and the slot
-// that ENet is about to give it, the first free one, is set to give up soon. ENet resets the time-outs of every slot
-// that it frees, and Configure sets the usual ones once the handshake is complete.
-bool MayStartHandshake(ENetHost* host) {
-  int unfinished = 0;
-  ENetPeer* free_slot = nullptr;
-  for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
-    if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
-      if (!free_slot) free_slot = &peer;
-    } else if (peer.state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
-               peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED && peer.address.host == host->receivedAddress.host) {
-      ++unfinished;
-    }
-  }
-  if (!free_slot || unfinished >= kHandshakesPerAddress) return false;
-  const auto time_out = static_cast<enet_uint32>(kHandshakeTimeOut.count());
-  enet_peer_timeout(free_slot, 0, time_out, time_out);
-  return true;
+// The command of a request for a connection, when the datagram is one and holds it whole.
+std::optional<ENetProtocolConnect> ConnectCommand(std::span<const enet_uint8> datagram) {
+  if (!IsConnectRequest(datagram)) return std::nullopt;
+  const bool is_timed = (datagram[0] << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+  datagram = datagram.subspan(is_timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime));
+  ENetProtocolConnect command{};
+  if (datagram.size() < sizeof command) return std::nullopt;
+  std::memcpy(&command, datagram.data(), sizeof command);
+  if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
+  return command;
+}
+
+using Reply = HandshakeReply;
+
+void Answer(ENetHost* host, const Reply& reply) {
+  const ENetBuffer datagram{.data = const_cast<Reply*>(&reply), .dataLength = sizeof reply};
+  enet_socket_send(host->socket, &host->receivedAddress, &datagram, 1);
+}
+
+// What looks at each datagram before ENet does. ENet's hook takes nothing but the host, so the gate of the host being
+// served is set for the while.
+class Gate {
+ public:
+  virtual ~Gate() = default;
+  // True drops the datagram unread.
+  virtual bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) = 0;
+};
+thread_local Gate* gate_in_service = nullptr;
+
+int Intercept(ENetHost* host, ENetEvent*) {
+  const std::span<const enet_uint8> datagram(host->receivedData, host->receivedDataLength);
+  return gate_in_service && gate_in_service->Stops(host, datagram) ? 1 : 0;
 }
 
 Host MakeHost(const ENetAddress* address, std::size_t peers) {
@@ -102,12 +120,7 @@ Host MakeHost(const ENetAddress* address, std::size_t peers) {
   if (!host) return host;
   host->maximumPacketSize = kMaxEventBytes;
   host->maximumWaitingData = kMaxWaitingBytes;
-  // Returning 1 drops the datagram unread.
-  host->intercept = [](ENetHost* receiver, ENetEvent*) {
-    const std::span<const enet_uint8> datagram(receiver->receivedData, receiver->receivedDataLength);
-    if (HasCostlyCommand(datagram)) return 1;
-    return IsConnectRequest(datagram) && !MayStartHandshake(receiver) ? 1 : 0;
-  };
+  host->intercept = Intercept;
   fcntl(host->socket, F_SETFD, FD_CLOEXEC);
   return host;
 }
@@ -145,9 +158,12 @@ Bytes TakeMessage(ENetPacket* packet) {
 
 // Reads the socket once and hands over every event. None may be left for later: a disconnection in the next read would
 // discard the messages that came before it. A failed read (an oversized datagram, say) is no reason to stop.
-void Service(ENetHost* host, auto handle) {
+void Service(ENetHost* host, Gate& gate, auto handle) {
   ENetEvent event;
-  if (enet_host_service(host, &event, 0) > 0) handle(event);
+  gate_in_service = &gate;
+  const int serviced = enet_host_service(host, &event, 0);
+  gate_in_service = nullptr;
+  if (serviced > 0) handle(event);
   while (enet_host_check_events(host, &event) > 0) handle(event);
   // We set no bandwidth limits. Left alone, ENet would tell every peer so whenever any one comes or goes.
   host->recalculateBandwidthLimits = 0;
@@ -180,7 +196,8 @@ std::future<std::optional<ENetAddress>> StartResolving(const Endpoint& endpoint)
   return address;
 }
 
-class ClientEnd final : public EnetConnection {
+// A client asks for a connection with no cookie, and once more with the cookie that the server answers.
+class ClientEnd final : public EnetConnection, private Gate {
  public:
   ClientEnd(const Endpoint& server, std::optional<std::uint32_t> from)
       : host_(MakeClientHost(from)), address_(StartResolving(server)) {}
@@ -195,16 +212,17 @@ class ClientEnd final : public EnetConnection {
   std::vector<TransportEvent> Poll() override {
     if (address_.valid()) {
       if (address_.wait_for(0s) != std::future_status::ready) return {};
-      Dial(address_.get());
+      Dial(address_.get(), 0);
     }
     std::vector<TransportEvent> events;
     if (peer_) {
-      Service(host_.get(), [&](const ENetEvent& event) {
+      Service(host_.get(), *this, [&](const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) events.push_back({Kind::Opened});
         if (event.type == ENET_EVENT_TYPE_RECEIVE) events.push_back({Kind::Message, TakeMessage(event.packet)});
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) peer_ = nullptr;
       });
-      enet_host_flush(host_.get());
+      TakeUpReply(events);
+      if (peer_) enet_host_flush(host_.get());
     }
     if (!peer_) events.push_back({Kind::Closed});
     return events;
@@ -227,20 +245,52 @@ class ClientEnd final : public EnetConnection {
   }
 
  private:
-  void Dial(const std::optional<ENetAddress>& address) {
-    if (host_ && address) peer_ = enet_host_connect(host_.get(), &*address, 1, 0);
+  void Dial(const std::optional<ENetAddress>& address, enet_uint32 cookie) {
+    if (host_ && address) {
+      server_ = *address;
+      peer_ = enet_host_connect(host_.get(), &server_, 1, cookie);
+    }
     if (peer_) Configure(peer_);
+  }
+
+  bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) override {
+    const std::optional<Reply> answer = ReadHandshakeReply(datagram);
+    if (!answer || !peer_ || peer_->state != ENET_PEER_STATE_CONNECTING || answer->connectId != peer_->connectID ||
+        host->receivedAddress.host != server_.host || host->receivedAddress.port != server_.port) {
+      return false;
+    }
+    reply_ = answer;
+    return true;
+  }
+
+  // The server is full, said so, and owes us nothing more; or the request goes again, with the cookie.
+  void TakeUpReply(std::vector<TransportEvent>& events) {
+    const std::optional<Reply> reply = std::exchange(reply_, std::nullopt);
+    if (!reply || !peer_) return;
+    enet_peer_reset(peer_);
+    peer_ = nullptr;
+    if (reply->kind == Reply::kFull) {
+      events.push_back({Kind::Message, Encode(event::Goodbye{DisconnectCause::ServerFull})});
+    } else if (!closed_at_) {
+      Dial(server_, ntohl(reply->cookie));
+    }
   }
 
   Host host_;
   std::future<std::optional<ENetAddress>> address_;
+  ENetAddress server_{};
   ENetPeer* peer_ = nullptr;
+  std::optional<Reply> reply_;  // Taken up after the read, which must not see its peer go.
   std::optional<Time> closed_at_;
 };
 
-class ServerEnd final : public EnetListener {
+// A request takes a slot only with a fresh cookie, and only while its address has few unfinished handshakes.
+class ServerEnd final : public EnetListener, private Gate {
  public:
-  explicit ServerEnd(Host host) : slots_(host->peerCount), host_(std::move(host)) {}
+  ServerEnd(Host host, int connections_per_address)
+      : slots_(host->peerCount),
+        host_(std::move(host)),
+        handshakes_per_address_(std::min(connections_per_address, kHandshakesPerAddress)) {}
 
   ~ServerEnd() override {
     for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
@@ -251,7 +301,7 @@ class ServerEnd final : public EnetListener {
 
   std::vector<TransportEvent> Poll() override {
     std::vector<TransportEvent> events = std::exchange(dropped_, {});
-    Service(host_.get(), [&](const ENetEvent& event) {
+    Service(host_.get(), *this, [&](const ENetEvent& event) {
       PeerId& id = slots_[event.peer->incomingPeerID].id;
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
         id = ++last_id_;
@@ -279,7 +329,14 @@ class ServerEnd final : public EnetListener {
   }
 
   void Close(PeerId peer) override {
-    if (auto closing = peers_.extract(peer)) enet_peer_disconnect_later(closing.mapped(), 0);
+    auto closing = peers_.extract(peer);
+    if (!closing) return;
+    enet_peer_timeout(closing.mapped(), 0, kClosingTimeOutMs, kClosingTimeOutMs);
+    enet_peer_disconnect_later(closing.mapped(), 0);
+  }
+
+  void Drop(PeerId peer) override {
+    if (auto dropped = peers_.extract(peer)) enet_peer_disconnect_now(dropped.mapped(), 0);
   }
 
   void Flush() override { enet_host_flush(host_.get()); }
@@ -290,8 +347,48 @@ class ServerEnd final : public EnetListener {
     std::size_t backlog = 0;
   };
 
+  bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) override {
+    if (HasCostlyCommand(datagram)) return true;
+    if (!IsConnectRequest(datagram)) return false;
+    const std::optional<ENetProtocolConnect> request = ConnectCommand(datagram);
+    if (!request) return true;
+    const ENetAddress& from = host->receivedAddress;
+    if (!cookies_.IsFresh(ntohl(request->data), from.host, from.port, RealTime())) {
+      Answer(host, {.connectId = request->connectID, .cookie = htonl(cookies_.Make(from.host, from.port, RealTime()))});
+      return true;
+    }
+    return !MayStartHandshake(*request);
+  }
+
+  // ENet answers a request from a slot of its own, which it holds until the client acknowledges the answer, by default
+  // for up to half a minute. The slot that ENet is about to give, the first free one, is set to give up soon. ENet
+  // resets the time-outs of every slot that it frees, and Configure sets the usual ones once the handshake is complete.
+  bool MayStartHandshake(const ENetProtocolConnect& request) {
+    int unfinished = 0;
+    ENetPeer* free_slot = nullptr;
+    for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) {
+      if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+        if (!free_slot) free_slot = &peer;
+      } else if (peer.state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
+                 peer.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED &&
+                 peer.address.host == host_->receivedAddress.host) {
+        ++unfinished;
+      }
+    }
+    if (!free_slot) {
+      Answer(host_.get(), {.kind = Reply::kFull, .connectId = request.connectID});
+      return false;
+    }
+    if (unfinished >= handshakes_per_address_) return false;  // The client asks again.
+    const auto time_out = static_cast<enet_uint32>(kHandshakeTimeOut.count());
+    enet_peer_timeout(free_slot, 0, time_out, time_out);
+    return true;
+  }
+
   std::vector<Slot> slots_;  // As ENet numbers and reuses them. They outlive the host, whose packets point here.
   Host host_;
+  int handshakes_per_address_;
+  HandshakeCookies cookies_;
   std::vector<TransportEvent> dropped_;
   std::unordered_map<PeerId, ENetPeer*> peers_;
   PeerId last_id_ = 0;
@@ -316,7 +413,7 @@ std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connec
   host->duplicatePeers = 2 * static_cast<std::size_t>(connections_per_address);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);
-  return std::make_unique<ServerEnd>(std::move(host));
+  return std::make_unique<ServerEnd>(std::move(host), connections_per_address);
 }
 
 }  // namespace quillory::net

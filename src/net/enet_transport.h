@@ -6,10 +6,11 @@
 
 namespace quillory::net {
 
-// A connection request takes a slot of the server until the handshake completes. One address may hold only so many
-// slots with unfinished handshakes, and each gives up once the server's answer has gone unacknowledged this long: at
-// the next time it would send the answer again, 3.5 s after the request.
-inline constexpr int kHandshakesPerAddress = 4;
+// A connection request takes a slot of the server only when it brings back the cookie that the server answered to the
+// client's address, and then until the handshake completes. One address may hold only so many slots with unfinished
+// handshakes, enough for a class that connects at the same instant, and each gives up once the server's answer has
+// gone unacknowledged this long: at the next time it would send the answer again, 3.5 s after the request.
+inline constexpr int kHandshakesPerAddress = 32;
 inline constexpr Time kHandshakeTimeOut = std::chrono::seconds(3);
 
 // The steady clock that goes with the real transport.
@@ -33,7 +34,8 @@ class EnetListener : public Listener {
   virtual void Wait(Time limit) = 0;
 };
 
-// Port 0 picks a free port. Throws std::runtime_error when the address cannot be had.
+// Port 0 picks a free port. A request when every slot is taken is told that the server is full. Throws
+// std::runtime_error when the address cannot be had.
 std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address);
 
 }  // namespace quillory::net

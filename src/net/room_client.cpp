@@ -7,6 +7,8 @@ namespace {
 
 // In the background the inbox fills for minutes, at a pace that the room's other members set.
 constexpr std::size_t kMaxInboxBytes = 1024 * 1024;
+// However long a server asks it to wait before it asks again to join, so that a confused one cannot hold it for good.
+constexpr Time kLongestJoinDelay = std::chrono::seconds(10);
 
 template <class... Kinds>
 bool Is(const Event& event) {
@@ -60,6 +62,8 @@ void RoomClient::Reset() {
   inbox_.clear();
   membership_ = {};
   unconfirmed_leaves_ = 0;
+  join_request_.reset();
+  join_again_at_.reset();
 }
 
 void RoomClient::JoinLobby() {
@@ -84,11 +88,14 @@ void RoomClient::StartJoining(const Request& request, FailureHandler on_failure)
   if (state_ != ClientState::InLobby) return;
   state_ = ClientState::Joining;
   on_join_failure_ = on_failure;
+  join_request_ = request;
   Send(request);
 }
 
 void RoomClient::LeaveRoom() {
   if (state_ != ClientState::Joining && !InRoom()) return;
+  join_request_.reset();
+  join_again_at_.reset();
   state_ = ClientState::InLobby;
   membership_ = {};
   ++unconfirmed_leaves_;
@@ -124,6 +131,10 @@ void RoomClient::Exchange(Time now) {
   if (now - last_heard_ > kSilenceLimit)
     return Lose(is_open_ ? DisconnectCause::Silence : DisconnectCause::Unreachable);
   if (is_open_ && clock_.IsPingDue(now)) SendPing();
+  if (join_again_at_ && now >= *join_again_at_ && join_request_) {
+    join_again_at_.reset();
+    Send(*join_request_);
+  }
 }
 
 void RoomClient::Receive(const TransportEvent& arrival) {
@@ -210,12 +221,18 @@ void RoomClient::Apply(const event::LobbyJoined&) {
 
 void RoomClient::Apply(const event::RoomJoined& event) {
   state_ = ClientState::InRoom;
+  join_request_.reset();
   membership_ = {event.room, event.you};
   observer_.OnRoomJoined();
 }
 
 void RoomClient::Apply(const event::JoinFailed& event) {
+  if (event.reason == Refusal::TooManyGuesses && event.retryAfter > Time{}) {
+    join_again_at_ = now_ + std::min(event.retryAfter, kLongestJoinDelay);
+    return observer_.OnJoinDelayed(*join_again_at_ - now_);
+  }
   state_ = ClientState::InLobby;
+  join_request_.reset();
   (observer_.*on_join_failure_)(event.reason);
 }
 

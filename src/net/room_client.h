@@ -30,6 +30,9 @@ class RoomObserver {
   virtual void OnCreateFailed(Refusal) {}
   virtual void OnJoinFailed(Refusal) {}
   virtual void OnRandomJoinFailed(Refusal) {}
+  // The server has put the request off, as it does when too many room codes were tried from this address lately. The
+  // client asks again by itself when it is due.
+  virtual void OnJoinDelayed(Time /*pause*/) {}
   virtual void OnRefused(Refusal) {}
 
   virtual void OnPlayerJoined(const Player&) {}
@@ -146,7 +149,9 @@ class RoomClient {
   std::string game_version_;
   Membership membership_;
   FailureHandler on_join_failure_ = nullptr;
-  int unconfirmed_leaves_ = 0;  // While there are any, what arrives is about a room that was left.
+  std::optional<Request> join_request_;  // While joining.
+  std::optional<Time> join_again_at_;    // When the server has put it off.
+  int unconfirmed_leaves_ = 0;           // While there are any, what arrives is about a room that was left.
   std::uint32_t last_ticket_ = 0;
 
   Time now_{};

@@ -6,7 +6,7 @@
 namespace quillory::net {
 namespace {
 
-constexpr Time kSilenceCheckInterval{250};
+constexpr Time kCheckInterval{250};  // For clients that have gone silent or idle.
 
 }  // namespace
 
@@ -26,9 +26,9 @@ void RoomServer::Service(Time now) {
       Forget(found->second);
     }
   }
-  if (now_ >= next_silence_check_) {
-    DropSilentClients();
-    std::erase_if(guesses_paid_off_by_address_, [&](const auto& entry) { return entry.second <= now_; });
+  if (now_ >= next_check_) {
+    LetGoOfTheGone();
+    std::erase_if(guesses_by_address_, [&](const auto& entry) { return entry.second.paidOff <= now_; });
   }
   transport_->Flush();
 }
@@ -37,7 +37,11 @@ void RoomServer::Admit(PeerId peer, std::uint32_t address) {
   int& connections = connections_by_address_[address];
   if (connections >= limits_.connectionsPerAddress) return SayGoodbye(peer, DisconnectCause::TooManyConnections);
   ++connections;
-  clients_.emplace(peer, Client{peer, address, now_, static_cast<double>(limits_.messageBurst)});
+  clients_.emplace(peer, Client{.peer = peer,
+                                .address = address,
+                                .lastHeard = now_,
+                                .idleSince = now_,
+                                .allowance = static_cast<double>(limits_.messageBurst)});
 }
 
 void RoomServer::Receive(Client& client, const Bytes& message) {
@@ -57,26 +61,40 @@ bool RoomServer::SpendAllowance(Client& client) {
   return client.allowance >= 0;
 }
 
-void RoomServer::DropSilentClients() {
-  next_silence_check_ = now_ + kSilenceCheckInterval;
-  std::vector<Client*> silent;
+// A silent client is gone, phone and all, so its slot is freed at once; an idle one still hears its goodbye.
+void RoomServer::LetGoOfTheGone() {
+  next_check_ = now_ + kCheckInterval;
+  std::vector<Client*> silent, idle;
   for (auto& [peer, client] : clients_) {
-    if (now_ - client.lastHeard > limits_.silence) silent.push_back(&client);
+    if (now_ - client.lastHeard > limits_.silence) {
+      silent.push_back(&client);
+    } else if (!client.room && now_ - client.idleSince > limits_.idle) {
+      idle.push_back(&client);
+    }
   }
   // All are cut off before any leaves a room, or the last would hear the others go and think it had won.
-  for (Client* client : silent) SayGoodbye(client->peer, DisconnectCause::Silence);
+  for (Client* client : silent) transport_->Drop(client->peer);
   for (Client* client : silent) Forget(*client);
+  for (Client* client : idle) Expel(*client, DisconnectCause::Idle);
 }
 
-bool RoomServer::MayGuess(const Client& client) const {
-  const auto found = guesses_paid_off_by_address_.find(client.address);
-  return found == guesses_paid_off_by_address_.end() ||
-         found->second - now_ <= (limits_.guessBurst - 1) * limits_.guessInterval;
+Time RoomServer::Allowance::Wait(Time now, int burst, Time interval) const {
+  return std::max(Time{}, paidOff - now - (burst - 1) * interval);
 }
 
-void RoomServer::CountGuess(const Client& client) {
-  Time& paid_off = guesses_paid_off_by_address_[client.address];
-  paid_off = std::max(paid_off, now_) + limits_.guessInterval;
+void RoomServer::Allowance::Spend(Time now, Time interval) { paidOff = std::max(paidOff, now) + interval; }
+
+Time RoomServer::GuessWait(const Client& client) const {
+  Time wait = client.guesses.Wait(now_, limits_.guessBurst, limits_.guessInterval);
+  if (const auto found = guesses_by_address_.find(client.address); found != guesses_by_address_.end()) {
+    wait = std::max(wait, found->second.Wait(now_, limits_.addressGuessBurst, limits_.addressGuessInterval));
+  }
+  return wait;
+}
+
+void RoomServer::CountGuess(Client& client) {
+  client.guesses.Spend(now_, limits_.guessInterval);
+  guesses_by_address_[client.address].Spend(now_, limits_.addressGuessInterval);
 }
 
 void RoomServer::SayGoodbye(PeerId peer, DisconnectCause cause) {
@@ -133,8 +151,8 @@ void RoomServer::Handle(Client& client, const OtherRequest& request) {
   }
 }
 
-RoomServer::Way RoomServer::FindWay(const Client& client, const request::CreateRoom& request) {
-  if (!MayGuess(client)) return Refusal::TooManyGuesses;
+RoomServer::Way RoomServer::FindWay(Client& client, const request::CreateRoom& request) {
+  if (GuessWait(client) > Time{}) return Refusal::TooManyGuesses;
   CountGuess(client);
   const auto& [name, options] = request;
   if (name.empty() || name.size() > kMaxNameBytes || options.maxPlayers < 1 || options.maxPlayers > kMaxRoomPlayers) {
@@ -146,8 +164,9 @@ RoomServer::Way RoomServer::FindWay(const Client& client, const request::CreateR
   return &entry->second;
 }
 
-RoomServer::Way RoomServer::FindWay(const Client& client, const request::JoinRoom& request) {
-  if (!MayGuess(client)) return Refusal::TooManyGuesses;
+// It refuses before it looks: a refusal that came only for names that are free would tell which are taken.
+RoomServer::Way RoomServer::FindWay(Client& client, const request::JoinRoom& request) {
+  if (GuessWait(client) > Time{}) return Refusal::TooManyGuesses;
   const auto found = rooms_.find({*client.gameVersion, request.name});
   const std::optional<Refusal> refusal = found == rooms_.end() ? Refusal::NoSuchRoom : found->second.WhyNotJoinable();
   if (!refusal) return &found->second;
@@ -170,7 +189,10 @@ RoomServer::Way RoomServer::FindWay(const Client& client, const request::JoinRan
 }
 
 void RoomServer::Enter(Client& client, Way way) {
-  if (const Refusal* refusal = std::get_if<Refusal>(&way)) return Send(client, event::JoinFailed{*refusal});
+  if (const Refusal* refusal = std::get_if<Refusal>(&way)) {
+    const Time retry_after = *refusal == Refusal::TooManyGuesses ? GuessWait(client) : Time{};
+    return Send(client, event::JoinFailed{*refusal, retry_after});
+  }
   client.room = std::get<Room*>(way);
   client.actor = client.room->Join(client.peer, client.properties);
 }
@@ -178,6 +200,7 @@ void RoomServer::Enter(Client& client, Way way) {
 void RoomServer::LeaveRoom(Client& client) {
   Room* room = std::exchange(client.room, nullptr);
   if (!room) return;
+  client.idleSince = now_;
   room->Leave(client.actor);
   if (room->Info().players.empty()) rooms_.erase({*client.gameVersion, room->Info().name});
 }

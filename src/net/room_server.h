@@ -8,15 +8,22 @@
 namespace quillory::net {
 
 struct ServerLimits {
-  int connectionsPerAddress = 32;
-  int messagesPerSecond = 50;  // From one client, on average.
-  int messageBurst = 250;      // And at once, as after a stall.
+  int connectionsPerAddress = 64;  // A class and their friends behind one school's router.
+  int messagesPerSecond = 50;      // From one client, on average.
+  int messageBurst = 250;          // And at once, as after a stall.
   std::size_t roomBufferBytes = 32 * 1024;
   Time silence = std::chrono::seconds(10);  // A client that says nothing for this long is gone.
-  // Guesses at a room's name from one address, so that nobody finds a friend room by trying every code: so many at
-  // once, then one each interval. A join by name that fails is a guess, and so is every creation, which tells as much.
-  int guessBurst = 5;
-  Time guessInterval = std::chrono::seconds(3);
+  Time idle = std::chrono::seconds(30);     // One that has been in no room this long is let go.
+  // Guesses at a room's name, so that nobody finds a friend room by trying every code. A guess is a request whose
+  // answer tells whether a name is taken: every creation, and a join by name that fails. Each connection has an
+  // allowance of its own, so many at once and then one each interval, and spends it before its address's: one that
+  // guesses spends no more of its address's allowance than that.
+  int guessBurst = 4;
+  Time guessInterval = std::chrono::seconds(10);
+  // What all the connections of one address may spend together: enough at once for a class whose pupils all make a
+  // room, and too little over a day to try every code.
+  int addressGuessBurst = 60;
+  Time addressGuessInterval = std::chrono::seconds(1);
 };
 
 class RoomServer {
@@ -33,11 +40,22 @@ class RoomServer {
   // Game version, then name: players of different versions never meet.
   using RoomKey = std::pair<std::string, std::string>;
 
+  // So many at once, then one each interval: it is paid off at a moment, and each one spent costs an interval more.
+  struct Allowance {
+    Time paidOff{};
+
+    // 0 when one may be spent now.
+    Time Wait(Time now, int burst, Time interval) const;
+    void Spend(Time now, Time interval);
+  };
+
   struct Client {
     PeerId peer = 0;
     std::uint32_t address = 0;
     Time lastHeard{};
-    double allowance = 0;                    // Messages that it may send right now.
+    Time idleSince{};      // When it last came to be in no room.
+    double allowance = 0;  // Messages that it may send right now.
+    Allowance guesses;
     std::optional<std::string> gameVersion;  // Known from its hello.
     bool isInLobby = false;
     Properties properties;
@@ -48,9 +66,10 @@ class RoomServer {
   void Admit(PeerId peer, std::uint32_t address);
   void Receive(Client& client, const Bytes& message);
   bool SpendAllowance(Client& client);
-  void DropSilentClients();
-  bool MayGuess(const Client& client) const;
-  void CountGuess(const Client& client);
+  void LetGoOfTheGone();
+  // 0 when the client may guess now.
+  Time GuessWait(const Client& client) const;
+  void CountGuess(Client& client);
   void SayGoodbye(PeerId peer, DisconnectCause cause);
   void Expel(Client& client, DisconnectCause cause);
   void Forget(Client& client);
@@ -65,8 +84,8 @@ class RoomServer {
 
   // The room that a request leads into, or why there is none.
   using Way = std::variant<Room*, Refusal>;
-  Way FindWay(const Client& client, const request::CreateRoom& request);
-  Way FindWay(const Client& client, const request::JoinRoom& request);
+  Way FindWay(Client& client, const request::CreateRoom& request);
+  Way FindWay(Client& client, const request::JoinRoom& request);
   Way FindWay(const Client& client, const request::JoinRandomRoom& request);
   void Enter(Client& client, Way way);
   void LeaveRoom(Client& client);
@@ -75,11 +94,11 @@ class RoomServer {
   std::unique_ptr<Listener> transport_;
   ServerLimits limits_;
   Time now_{};
-  Time next_silence_check_{};
+  Time next_check_{};
   std::map<PeerId, Client> clients_;
   std::unordered_map<std::uint32_t, int> connections_by_address_;
-  // When the guesses of each address that has made any lately are paid off. One more costs an interval.
-  std::unordered_map<std::uint32_t, Time> guesses_paid_off_by_address_;
+  // Of each address that has made any guesses lately.
+  std::unordered_map<std::uint32_t, Allowance> guesses_by_address_;
   std::map<RoomKey, Room> rooms_;
 };
 

@@ -42,8 +42,10 @@ class Listener {
   virtual std::vector<TransportEvent> Poll() = 0;
   // May hold the message until Flush. A peer that is gone is ignored; one that lags too far behind is Closed.
   virtual void Send(PeerId peer, const Bytes& message) = 0;
-  // Ends the connection after what was sent has arrived.
+  // Ends the connection after what was sent has arrived, or soon if it is not taken in.
   virtual void Close(PeerId peer) = 0;
+  // Ends it at once, for a peer that has gone: nothing more is owed to it, and it frees its slot now.
+  virtual void Drop(PeerId peer) { Close(peer); }
   virtual void Flush() {}
 };
 

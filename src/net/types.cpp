@@ -18,7 +18,7 @@ const char* Describe(Refusal refusal) {
     case Refusal::NotYourView: return "The object is not this player's.";
     case Refusal::NotMaster: return "Only the master client may do this.";
     case Refusal::TooManyObjects: return "The player has too many objects.";
-    case Refusal::TooManyGuesses: return "Too many room codes were tried from here. Try again in a few seconds.";
+    case Refusal::TooManyGuesses: return "Too many room codes were tried from here lately.";
   }
   return "";
 }
@@ -33,6 +33,8 @@ const char* Describe(DisconnectCause cause) {
     case DisconnectCause::TooFast: return "Too many messages were sent.";
     case DisconnectCause::TooManyConnections: return "There are too many connections from this address.";
     case DisconnectCause::OtherProtocol: return "The server speaks another version of the protocol.";
+    case DisconnectCause::ServerFull: return "The server is full.";
+    case DisconnectCause::Idle: return "The connection was in no room for too long.";
   }
   return "";
 }

@@ -69,7 +69,9 @@ enum class DisconnectCause : std::uint8_t {
   TooFast,
   TooManyConnections,
   OtherProtocol,
-  kLast = OtherProtocol,
+  ServerFull,  // Every slot is taken; nobody was let go for this one.
+  Idle,        // In no room for too long.
+  kLast = Idle,
 };
 
 // A short English sentence.

@@ -29,7 +29,8 @@ auto Fields(OneOf<request::Call> auto& m) { return std::tie(m.call, m.echo, m.bu
 auto Fields(OneOf<event::Goodbye> auto& m) { return std::tie(m.cause); }
 auto Fields(OneOf<event::Pong> auto& m) { return std::tie(m.sent, m.serverTime, m.playersOnline); }
 auto Fields(OneOf<event::RoomJoined> auto& m) { return std::tie(m.you, m.room); }
-auto Fields(OneOf<event::JoinFailed, event::Refused> auto& m) { return std::tie(m.reason); }
+auto Fields(OneOf<event::JoinFailed> auto& m) { return std::tie(m.reason, m.retryAfter); }
+auto Fields(OneOf<event::Refused> auto& m) { return std::tie(m.reason); }
 auto Fields(OneOf<event::PlayerJoined, event::PropertiesChanged> auto& m) { return std::tie(m.player); }
 auto Fields(OneOf<event::PlayerLeft> auto& m) { return std::tie(m.actor, m.master); }
 auto Fields(OneOf<event::RoomChanged> auto& m) { return std::tie(m.options, m.master); }

@@ -9,7 +9,7 @@
 namespace quillory::net {
 
 // Raise it with every change to the messages.
-inline constexpr std::uint16_t kProtocolVersion = 1;
+inline constexpr std::uint16_t kProtocolVersion = 2;
 
 // What a client sends.
 namespace request {
@@ -74,6 +74,7 @@ struct RoomJoined {
 };
 struct JoinFailed {
   Refusal reason{};
+  Time retryAfter{};  // Other than 0: the same request may succeed then. It has not been looked at.
 };
 struct RoomLeft {};
 struct Refused {

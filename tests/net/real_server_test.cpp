@@ -14,14 +14,18 @@
 #include <thread>
 
 #include "net/enet_transport.h"
+#include "net/handshake_cookie.h"
 #include "net/server_process.h"
 #include "sim/handshake_flood.h"
+#include "sim/loopback_address.h"
 #include "witness.h"
 
 namespace quillory::net {
 namespace {
 
 using namespace std::chrono_literals;
+using sim::LoopbackAddress;
+using sim::LoopbackNetwork;
 using testing::ElementsAre;
 
 constexpr Time kPatience = 30s;
@@ -165,32 +169,43 @@ TEST_F(RealServer, OutlastsRandomAndTruncatedPackets) {
   EXPECT_TRUE(server->Stop(SIGTERM));
 }
 
-// Requests for a connection that go no further, from many addresses: more than the server has room for.
+// Requests for a connection that go no further, from many addresses. Made-up senders never get a slot; those who have
+// their addresses get as many as the addresses may hold, which leaves room for everyone else.
 TEST_F(RealServer, LetsNewcomersInThroughAFloodOfHalfOpenHandshakes) {
   constexpr int kAddresses = 64, kRequestsEach = 66;
   constexpr Time kRound = 250ms;
+  const int per_address = kHandshakesPerAddress;
   Start();
   Witness& first = Enter(true);
   Witness& second = Enter(false);
-  sim::HandshakeFlood flood(server->Address(), kAddresses);
+  std::vector<std::uint32_t> their_own;
+  for (int index = 0; index < kAddresses; ++index) their_own.push_back(LoopbackAddress(LoopbackNetwork::Crowd, index));
+  sim::HandshakeFlood forged(server->Address(), kAddresses);
+  sim::HandshakeFlood real(server->Address(), their_own, sim::HandshakeFlood::Senders::Real);
   const Time flooded = RealTime();
-  flood.Send(kAddresses * kRequestsEach);
+  for (sim::HandshakeFlood* flood : {&forged, &real}) flood->Send(kAddresses * kRequestsEach);
+  const auto each_answered = [&](auto is_enough) {
+    return RunUntil([&] { return std::ranges::all_of(real.Answered(), is_enough); });
+  };
+  EXPECT_TRUE(each_answered([&](int answers) { return answers == per_address; }));
 
   first.Say("all is well");
   EXPECT_THAT(Await(second, 1), ElementsAre("all is well"));
   Enter(false);
   EXPECT_LT(RealTime() - flooded, kHandshakeTimeOut) << "the newcomer had to wait for the flood to time out";
   EXPECT_THAT(Await(second, 1), ElementsAre("joined 3"));
-  EXPECT_THAT(flood.Answered(), testing::Each(kHandshakesPerAddress));
+  EXPECT_THAT(forged.Answered(), testing::Each(0));
+  EXPECT_GT(forged.Cookies(), 0);
+  EXPECT_THAT(real.Answered(), testing::Each(per_address));
 
-  // The flood goes on, and gets a new answer from each address once its first handshakes have timed out.
+  // The flood goes on, and gets new answers once its first handshakes have timed out.
   Time next_round = RealTime();
-  EXPECT_TRUE(RunUntil([&] {
+  EXPECT_TRUE(each_answered([&](int answers) {
     if (RealTime() >= next_round) {
-      flood.Send(kAddresses);
+      real.Send(kAddresses);
       next_round += kRound;
     }
-    return std::ranges::all_of(flood.Answered(), [](int answers) { return answers > kHandshakesPerAddress; });
+    return answers > per_address;
   }));
   EXPECT_LT(RealTime() - flooded, 2 * kHandshakeTimeOut);
   first.Say("still well");
@@ -211,10 +226,20 @@ TEST_F(RealServer, KeepsNoMemoryForMessagesOfAMillionPieces) {
   const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> vandal(enet_host_create(nullptr, 1, 1, 0, 0),
                                                                        enet_host_destroy);
   const ENetAddress address{htonl(INADDR_LOOPBACK), server->Address().port};
-  const ENetPeer* peer = enet_host_connect(vandal.get(), &address, 1, 0);
+  // A bare ENet peer, which brings the server's cookie back as our own client does.
+  static std::optional<HandshakeReply> reply;  // ENet's hook takes nothing but the host.
+  vandal->intercept = [](ENetHost* host, ENetEvent*) {
+    reply = ReadHandshakeReply({host->receivedData, host->receivedDataLength});
+    return reply ? 1 : 0;
+  };
+  ENetPeer* peer = enet_host_connect(vandal.get(), &address, 1, 0);
   ASSERT_TRUE(RunUntil([&] {
     ENetEvent event;
-    return enet_host_service(vandal.get(), &event, 0) > 0;
+    if (enet_host_service(vandal.get(), &event, 0) > 0) return event.type == ENET_EVENT_TYPE_CONNECT;
+    if (!reply) return false;
+    enet_peer_reset(peer);
+    peer = enet_host_connect(vandal.get(), &address, 1, ntohl(std::exchange(reply, std::nullopt)->cookie));
+    return false;
   }));
   enet_host_flush(vandal.get());
 

@@ -260,14 +260,15 @@ TEST(Limits, AbuseCostsTheConnectionAndNothingElse) {
   const Bytes hello = Encode(request::Hello{.gameVersion = "1"});
   std::vector flood(1000, Encode(request::JoinLobby{}));
   flood[0] = hello;
-  const std::pair<std::vector<Bytes>, DisconnectCause> cases[] = {
+  // A silent client is gone, so nothing more is sent to it.
+  const std::pair<std::vector<Bytes>, std::optional<DisconnectCause>> cases[] = {
       {{Bytes{}}, DisconnectCause::BadMessage},
       {{Encode(request::JoinLobby{})}, DisconnectCause::BadMessage},
       {{hello, hello}, DisconnectCause::BadMessage},
       {{hello, Encode(request::SetProperties{{{"name", std::string(2000, 'x')}}})}, DisconnectCause::BadMessage},
       {{Encode(request::Hello{kProtocolVersion + 1})}, DisconnectCause::OtherProtocol},
       {flood, DisconnectCause::TooFast},
-      {{}, DisconnectCause::Silence},
+      {{}, std::nullopt},
   };
   World world;
   auto [first, second] = world.FillRoom<2>();
@@ -277,7 +278,13 @@ TEST(Limits, AbuseCostsTheConnectionAndNothingElse) {
     first->witness.Say("all is well");
     world.Run(11s);
     const std::vector<TransportEvent> answers = abuser->Poll();
-    EXPECT_EQ(answers.at(answers.size() - 2).message, Encode(event::Goodbye{cause})) << Describe(cause);
+    if (cause) {
+      EXPECT_EQ(answers.at(answers.size() - 2).message, Encode(event::Goodbye{*cause})) << Describe(*cause);
+    } else {
+      EXPECT_THAT(
+          answers,
+          testing::Not(testing::Contains(testing::Field(&TransportEvent::kind, TransportEvent::Kind::Message))));
+    }
     EXPECT_EQ(answers.back().kind, TransportEvent::Kind::Closed);
     EXPECT_THAT(second->witness.News(), ElementsAre("all is well"));
   }
@@ -299,6 +306,22 @@ TEST(Limits, AClientInTheBackgroundHoldsOnlySoMuch) {
   EXPECT_EQ(heard.back(), Line("lost", DisconnectCause::TooFast));
 }
 
+// A device back in the menus keeps nothing in the server; members and those that just left a room are not idle.
+TEST(Limits, AConnectionInNoRoomIsLetGo) {
+  World world;
+  auto [stayer, leaver] = world.FillRoom<2>();
+  Guest& idler = world.Arrive();
+  world.Run(29s);
+  EXPECT_TRUE(idler->IsConnected());
+  Client(leaver).LeaveRoom();
+  world.Run(2s);
+  EXPECT_THAT(idler.witness.News(), ElementsAre(Line("lost", DisconnectCause::Idle)));
+  EXPECT_TRUE(Client(leaver).IsConnected());
+  world.Run(29s);
+  EXPECT_THAT(leaver->witness.News(), ElementsAre(Line("lost", DisconnectCause::Idle)));
+  EXPECT_TRUE(Client(stayer).InRoom());
+}
+
 TEST(Limits, AnAddressHoldsOnlySoManyConnections) {
   World world({.connectionsPerAddress = 1});
   Guest& first = world.Arrive();
@@ -310,8 +333,8 @@ TEST(Limits, AnAddressHoldsOnlySoManyConnections) {
 }
 
 struct Sweep {
-  int guesses = 0;  // That the server answered.
-  int refused = 0;
+  int guesses = 0;  // That the server answered. Connections that have been in no room for long are let go meanwhile.
+  int putOff = 0;
   bool isFound = false;
 };
 
@@ -323,7 +346,6 @@ Sweep SweepCodes(World& world, bool by_creating, const std::string& secret) {
   const MemoryLink link = world.network.AddLink();
   std::vector<Guest*> sweepers;
   for (int i = 0; i < kConnections; ++i) sweepers.push_back(&world.Arrive("1", link));
-  const std::string refusal = Line(by_creating ? "no create" : "no join", Refusal::TooManyGuesses);
   const std::string found = by_creating ? Line("no create", Refusal::RoomExists) : "in the room";
 
   Sweep sweep;
@@ -335,22 +357,21 @@ Sweep SweepCodes(World& world, bool by_creating, const std::string& secret) {
       if (sweeper->InRoom()) {
         if (sweeper->Room().name == secret) sweeper.witness.heard.push_back("in the room");
         sweeper->LeaveRoom();
+        ++sweep.guesses;
       }
       if (sweeper->State() != ClientState::InLobby || world.network.Now() < next[i]) continue;
       next[i] += (by_creating ? 2000ms : 1000ms) / kRequestsEachSecond;
       const std::string guess = std::to_string(code++);
       by_creating ? sweeper->CreateRoom(guess, {.visible = false}) : sweeper->JoinRoom(guess);
-      ++sweep.guesses;
     }
   }
-  world.Run();
   for (Guest* sweeper : sweepers) {
     for (const std::string& line : sweeper->witness.News()) {
-      sweep.refused += line == refusal;
+      sweep.putOff += line.starts_with("put off");
+      sweep.guesses += line.starts_with("no join") || line.starts_with("no create");
       sweep.isFound |= line == found;
     }
   }
-  sweep.guesses -= sweep.refused;
   return sweep;
 }
 
@@ -367,13 +388,69 @@ TEST(Limits, NobodyFindsAFriendRoomByTryingEveryCode) {
   EXPECT_EQ(friend_->Room().name, "54321");
 
   const ServerLimits limits;
-  const int allowed = limits.guessBurst + static_cast<int>(30s / limits.guessInterval) + 1;
+  const int allowed = limits.addressGuessBurst + static_cast<int>(30s / limits.addressGuessInterval) + 1;
   for (const bool by_creating : {false, true}) {
     const Sweep sweep = SweepCodes(world, by_creating, "54321");
     EXPECT_LE(sweep.guesses, allowed) << (by_creating ? "creating" : "joining");
-    EXPECT_GT(sweep.refused, 10'000);
+    EXPECT_GT(sweep.putOff, 100);
     EXPECT_FALSE(sweep.isFound);
   }
+}
+
+// One connection that guesses spends its own allowance, and its address's only so far; a whole class at its address
+// still makes its rooms and joins them at once.
+TEST(Limits, AGuesserCostsItsNeighboursNothing) {
+  constexpr int kPupils = 30;
+  World world({.connectionsPerAddress = 2 * kPupils + 1});
+  const MemoryLink school = world.network.AddLink();
+  Guest& guesser = world.Arrive("1", school);
+  for (int code = 10'000; code < 10'100; ++code) {
+    if (guesser->State() == ClientState::InLobby) guesser->JoinRoom(std::to_string(code));
+    world.Run(25ms);
+  }
+  EXPECT_THAT(guesser.witness.News(), testing::Contains(testing::StartsWith("put off")));
+
+  std::vector<Guest*> pupils;
+  for (int pupil = 0; pupil < kPupils; ++pupil) {
+    pupils.push_back(&world.Arrive("1", school));
+    pupils.back()->witness.client.CreateRoom(std::to_string(20'000 + pupil), {.visible = false});
+  }
+  world.Run();
+  for (int pupil = 0; pupil < kPupils; ++pupil) {
+    pupils.push_back(&world.Arrive("1", school));
+    pupils.back()->witness.client.JoinRoom(std::to_string(20'000 + pupil));
+  }
+  world.Run();
+  for (Guest* pupil : pupils) {
+    EXPECT_TRUE(pupil->witness.client.InRoom());
+    EXPECT_THAT(pupil->witness.News(), testing::Not(testing::Contains(testing::StartsWith("put off"))));
+  }
+}
+
+// Put off, a request goes again by itself when the server said it would be let through; leaving drops it.
+TEST(Limits, APutOffJoinGoesAgainByItself) {
+  World world({.guessBurst = 1, .guessInterval = 5s});
+  Guest& host = world.Arrive();
+  host->CreateRoom("11111", {.visible = false});
+  Guest& friend_ = world.Arrive();
+  friend_->JoinRoom("11112");
+  world.Run();
+  friend_->JoinRoom("11111");
+  world.Run();
+  EXPECT_THAT(friend_.witness.News(),
+              ElementsAre(Line("no join", Refusal::NoSuchRoom), testing::StartsWith("put off")));
+  world.Run(5s);
+  EXPECT_TRUE(friend_->InRoom());
+
+  Guest& other = world.Arrive();
+  other->JoinRoom("11113");
+  world.Run();
+  other->JoinRoom("11111");
+  world.Run();
+  other->LeaveRoom();
+  world.Run(6s);
+  EXPECT_EQ(other->State(), ClientState::InLobby);
+  EXPECT_EQ(friend_->Room().players.size(), 2u);
 }
 
 TEST(Limits, ARoomWithAFullBufferPlaysOnButTakesNobody) {

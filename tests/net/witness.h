@@ -34,6 +34,7 @@ class Witness final : public RoomObserver {
   void OnCreateFailed(Refusal reason) override { Note("no create:", Describe(reason)); }
   void OnJoinFailed(Refusal reason) override { Note("no join:", Describe(reason)); }
   void OnRandomJoinFailed(Refusal reason) override { Note("no random:", Describe(reason)); }
+  void OnJoinDelayed(Time pause) override { Note("put off for", pause.count()); }
   void OnRefused(Refusal reason) override { Note("refused:", Describe(reason)); }
   void OnPlayerJoined(const Player& player) override { Note("joined", player.actor); }
   void OnPlayerLeft(const Player& player) override {

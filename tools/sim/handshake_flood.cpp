@@ -11,6 +11,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "net/handshake_cookie.h"
+
 namespace quillory::sim {
 namespace {
 
@@ -20,7 +22,7 @@ struct [[gnu::packed]] ConnectDatagram {
   ENetProtocolConnect connect;
 };
 
-ConnectDatagram ConnectRequest(std::uint32_t connect_id) {
+ConnectDatagram ConnectRequest(std::uint32_t connect_id, std::uint32_t cookie = 0) {
   ConnectDatagram datagram{};
   datagram.header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
   ENetProtocolConnect& connect = datagram.connect;
@@ -33,6 +35,7 @@ ConnectDatagram ConnectRequest(std::uint32_t connect_id) {
   connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
   connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
   connect.connectID = connect_id;
+  connect.data = cookie;  // In network byte order already.
   return datagram;
 }
 
@@ -57,12 +60,25 @@ std::optional<std::uint32_t> AnsweredId(std::span<const std::uint8_t> datagram) 
 
 }  // namespace
 
-HandshakeFlood::HandshakeFlood(const net::Endpoint& server, int addresses)
-    : server_host_(server.NumericHost().value()), server_port_(htons(server.port)) {
-  for (int index = 0; index < addresses; ++index) {
+namespace {
+
+std::vector<std::uint32_t> FloodAddresses(int count) {
+  std::vector<std::uint32_t> addresses;
+  for (int index = 0; index < count; ++index) addresses.push_back(LoopbackAddress(LoopbackNetwork::Flood, index));
+  return addresses;
+}
+
+}  // namespace
+
+HandshakeFlood::HandshakeFlood(const net::Endpoint& server, int addresses, Senders senders)
+    : HandshakeFlood(server, FloodAddresses(addresses), senders) {}
+
+HandshakeFlood::HandshakeFlood(const net::Endpoint& server, const std::vector<std::uint32_t>& sources, Senders senders)
+    : server_host_(server.NumericHost().value()), server_port_(htons(server.port)), senders_(senders) {
+  for (const std::uint32_t from : sources) {
     Source& source = sources_.emplace_back();
     source.socket = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{AF_INET, 0, {LoopbackAddress(LoopbackNetwork::Flood, index)}};
+    const sockaddr_in address{AF_INET, 0, {from}};
     if (source.socket < 0 || bind(source.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       throw std::runtime_error(fmt::format("cannot send from a loopback address: {}", std::strerror(errno)));
     }
@@ -83,11 +99,19 @@ void HandshakeFlood::Send(int requests) {
 }
 
 std::vector<int> HandshakeFlood::Answered() {
+  const sockaddr_in server{AF_INET, server_port_, {server_host_}};
   std::vector<int> counts;
   for (Source& source : sources_) {
     std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> datagram;
     for (ssize_t size; (size = recv(source.socket, datagram.data(), datagram.size(), 0)) >= 0;) {
-      if (const auto id = AnsweredId(std::span(datagram).first(size))) source.answered.insert(*id);
+      const std::span received = std::span(datagram).first(size);
+      if (const auto id = AnsweredId(received)) source.answered.insert(*id);
+      const std::optional<net::HandshakeReply> reply = net::ReadHandshakeReply(received);
+      if (!reply || reply->kind != net::HandshakeReply::kCookie) continue;
+      ++cookies_;
+      if (senders_ == Senders::MadeUp) continue;
+      const ConnectDatagram again = ConnectRequest(reply->connectId, reply->cookie);
+      sendto(source.socket, &again, sizeof again, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
     }
     counts.push_back(static_cast<int>(source.answered.size()));
   }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "sim/bench.h"
+#include "sim/crowd_cases.h"
 #include "sim/load.h"
 #include "sim/monkey_run.h"
 #include "sim/play.h"
@@ -88,6 +89,24 @@ void AddLoad(CLI::App& program) {
   command.callback([options] { std::cout << RunLoad(*options).ToJson() << '\n'; });
 }
 
+void AddCrowd(CLI::App& program) {
+  const auto options = std::make_shared<CrowdOptions>();
+  CLI::App& command =
+      *program.add_subcommand("crowd", "Measures what crowds behind one address and attackers meet at the real server");
+  command.add_option("CASE", options->kase)->required()->check(CLI::IsMember(CrowdCases()));
+  command.add_option("--players", options->players, "How many, in place of the case's own number")
+      ->check(CLI::Range(1, 4090));
+  command.add_option("--seconds", options->seconds, "How long the case runs, where it runs for a time")
+      ->check(CLI::Range(1, 3600));
+  const auto fast = std::make_shared<bool>(false);
+  command.add_flag("--fast", *fast, "No slow relay in front of the shared address");
+  command.add_option("--seed", options->seed, "Of the delays and the codes");
+  command.callback([options, fast] {
+    options->isSlow = !*fast;
+    std::cout << RunCrowd(*options) << '\n';
+  });
+}
+
 void AddScreens(CLI::App& program) {
   const auto options = std::make_shared<Gallery::Options>();
   CLI::App& command = *program.add_subcommand("screens", "Writes a picture of every screen and checks its texts");
@@ -110,6 +129,7 @@ int main(int argc, char** argv) {
   quillory::sim::AddMonkey(program);
   quillory::sim::AddBench(program);
   quillory::sim::AddLoad(program);
+  quillory::sim::AddCrowd(program);
   quillory::sim::AddScreens(program);
   try {
     program.parse(argc, argv);
