@@ -19,6 +19,7 @@ constexpr float kListFrameHeight = 120;
 }  // namespace
 
 void CrossPromoManager::OnWake() {
+  Settings::ShortenStoredVersion();
   sURL = sHomeURL + "/" + sGameName + "/settings.json";
   mPromoBg->Hide();
   CloseList();
@@ -38,7 +39,7 @@ void CrossPromoManager::OnStart() {
 
 void CrossPromoManager::OnSettings(const std::optional<SettingsDocument>& settings) {
   if (!settings || !settings->isShow) return;
-  _isNewVersionComing = Settings::versionNumber() != settings->vr;
+  _isNewVersionComing = Settings::versionNumber() != Settings::StoredVersion(settings->vr);
   Settings::SetIsCrossPromoShow(true);
   Settings::SetVersionNumber(settings->vr);
   StartRoutine(Util::LoadDocument<MainPageDocument>(settings->mainPageUrl, /*canSave=*/true, _isNewVersionComing,

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <list>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/app.h"
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/text.h"
 #include "platform/system.h"
@@ -103,6 +106,62 @@ void Save(const fs::path& path, std::string_view bytes) {
   }
 }
 
+// Beside the cache file of an image that could not be had: how many times in a row, and when it may be asked for again.
+class IconPause {
+ public:
+  IconPause(const std::string& url, const fs::path& cached) : url_(url), path_(cached.string() + ".failed") {}
+
+  bool Lasts() const {
+    if (State<FailedThisRun>().urls.contains(url_)) return true;
+    const Record record = Read();
+    const std::int64_t wait = record.retryAtMillis - Now();
+    // A longer one was written under a clock that has been set back since.
+    return wait > 0 && wait <= Millis(kLongestIconPause);
+  }
+
+  // Returns the pause, in minutes.
+  std::int64_t Start() {
+    State<FailedThisRun>().urls.insert(url_);
+    const int failures = std::min(Read().failures, kDoublingsToTheLongest) + 1;
+    const std::int64_t pause = std::min(Millis(kFirstIconPause) << (failures - 1), Millis(kLongestIconPause));
+    Save(path_, nlohmann::json{{"failures", failures}, {"retryAtMillis", Now() + pause}}.dump());
+    return pause / Millis(std::chrono::minutes(1));
+  }
+
+  void End() const {
+    std::error_code ignored;
+    fs::remove(path_, ignored);
+  }
+
+ private:
+  struct FailedThisRun {
+    std::unordered_set<std::string> urls;
+  };
+  struct Record {
+    int failures = 0;
+    std::int64_t retryAtMillis = 0;
+  };
+  static constexpr int kDoublingsToTheLongest = 8;  // 10 minutes doubled eight times passes a day.
+  static constexpr std::uintmax_t kLargestRecord = 256;
+
+  static std::int64_t Now() { return App::Current().clock().UtcMillis(); }
+  static std::int64_t Millis(std::chrono::milliseconds span) { return span.count(); }
+
+  // A record that cannot be read counts as none.
+  Record Read() const {
+    std::error_code error;
+    if (!fs::is_regular_file(path_, error) || fs::file_size(path_, error) > kLargestRecord || error) return {};
+    const auto json = nlohmann::json::parse(ReadFile(path_).value_or(""), nullptr, /*allow_exceptions=*/false);
+    const auto failures = json.is_object() ? json.value("failures", nlohmann::json()) : nlohmann::json();
+    const auto retry_at = json.is_object() ? json.value("retryAtMillis", nlohmann::json()) : nlohmann::json();
+    if (!failures.is_number_integer() || !retry_at.is_number_integer()) return {};
+    return {std::max(0, failures.get<int>()), retry_at.get<std::int64_t>()};
+  }
+
+  std::string url_;
+  fs::path path_;
+};
+
 }  // namespace
 
 std::string ShownText(std::string_view text) { return FirstCharacters(text, kLongestShownText); }
@@ -127,7 +186,9 @@ Routine LoadDataByURL(std::string urlImage, bool IsImage, bool canSave, bool IsN
 
   const Image cached_image = IsImage ? IconOf(LoadPNG(path)) : nullptr;
   const std::string cached_text = IsImage ? "" : usable_text(LoadFile(path));
-  if (IsNewVersionComing || (!cached_image && cached_text.empty())) {
+  std::optional<IconPause> pause;
+  if (IsImage) pause.emplace(urlImage, path);
+  if ((IsNewVersionComing || (!cached_image && cached_text.empty())) && !(pause && pause->Lasts())) {
     DownloadTurn turn;
     while (!turn.HasCome()) co_await NextFrame();
     const auto transfer = Service<WebClient>().Send({.url = urlImage});
@@ -137,10 +198,12 @@ Routine LoadDataByURL(std::string urlImage, bool IsImage, bool canSave, bool IsN
     const std::string text = IsImage ? "" : usable_text(transfer->body);
     if (transfer->Succeeded() && (image || !text.empty())) {
       if (canSave) Save(path, transfer->body);
+      if (pause) pause->End();
       co_return callBack(image, text);
     }
     std::string why = transfer->Succeeded() ? "its content is malformed" : transfer->Failure();
     if (transfer->Succeeded() && IsImage) why = WhyNotDecoded(transfer->body, kIconBounds);
+    if (pause) why += fmt::format("; it is asked for again in a later run, after {} minutes", pause->Start());
     LogWarning(fmt::format("[CrossPromo] cannot use {}: {}", urlImage, why));
   }
   callBack(cached_image, cached_text);

@@ -1,6 +1,7 @@
 // Fetches the cross-promotion's documents and icons through a cache in the data folder.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,11 @@ inline constexpr int kDownloadsAtOnce = 4;
 inline constexpr int kMostCachedFiles = 256;
 inline constexpr std::uintmax_t kMostCachedBytes = 16 * 1024 * 1024;
 
+// An icon that cannot be had is not asked for again in the same run, and in later runs only after a pause that
+// starts at the first and doubles with each failure in a row, up to the longest.
+inline constexpr std::chrono::minutes kFirstIconPause{10};
+inline constexpr std::chrono::hours kLongestIconPause{24};
+
 // A banner or a row has room for a few lines; a longer text would take long to lay out only to be cut.
 inline constexpr int kLongestShownText = 200;
 
@@ -34,7 +40,8 @@ std::string LoadFile(const std::filesystem::path& path);
 Image LoadPNG(const std::filesystem::path& path);
 
 // Hands an image or a text to `callBack`: from the cache if that holds a sound one and no new version is coming,
-// otherwise from the web. After a failed download it is the cached one, or null and "" when there is none.
+// otherwise from the web. After a failed download it is the cached one, or null and "" when there is none; so it is
+// while an image waits out its pause.
 // `isSound` tells a text that can be used from an error page. Only what can be used is cached.
 Routine LoadDataByURL(std::string urlImage, bool IsImage, bool canSave, bool IsNewVersionComing,
                       Action<Image, std::string> callBack, std::function<bool(const std::string&)> isSound = nullptr);

@@ -47,10 +47,11 @@ std::string AsciiBytes(std::string_view text) {
   return ascii;
 }
 
-std::string SHA1Encode(std::string_view plainText) {
-  const std::string bytes = AsciiBytes(plainText);
+std::string SHA1Encode(std::string_view plainText) { return SHA1OfBytes(AsciiBytes(plainText)); }
+
+std::string SHA1OfBytes(std::string_view bytes) {
   const std::unique_ptr<char, decltype(&g_free)> digest(
-      g_compute_checksum_for_string(G_CHECKSUM_SHA1, bytes.c_str(), static_cast<gssize>(bytes.size())), g_free);
+      g_compute_checksum_for_string(G_CHECKSUM_SHA1, bytes.data(), static_cast<gssize>(bytes.size())), g_free);
   return digest.get();
 }
 

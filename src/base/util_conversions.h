@@ -50,5 +50,7 @@ bool IsNumber(const std::any& obj);
 std::string AsciiBytes(std::string_view text);
 // Of the ASCII bytes, as lower-case hex.
 std::string SHA1Encode(std::string_view plainText);
+// Of all the bytes, as lower-case hex.
+std::string SHA1OfBytes(std::string_view bytes);
 
 }  // namespace quillory::Util

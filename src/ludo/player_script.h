@@ -75,7 +75,6 @@ class PlayerScript : public Seat, public OnlineSeat {
 
   void RemodePhotnPlayer(int ownerId) override;
   void SettleLeaving() override;
-  void SettleOnTheWayOut() override;
   // Pays for the seat's place among the `players` of the winner list, unless the match has paid already. Returns what
   // the match has paid.
   int PayAtResult(int players);
@@ -121,7 +120,6 @@ class PlayerScript : public Seat, public OnlineSeat {
   // The payout.
   int Pay(int players);
   std::optional<int> paid_;
-  bool is_on_the_way_out_ = false;  // The player has been told that the match is over for them.
 
   // The turn timer and the lives.
   void OnFocus(bool focused) override;

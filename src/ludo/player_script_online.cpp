@@ -131,12 +131,10 @@ void PlayerScript::SettleLeaving() {
   if (winnerPlace > 0 && Settings::MaxOnLinePlayers() >= 2) Pay(Settings::MaxOnLinePlayers());
 }
 
-void PlayerScript::SettleOnTheWayOut() { is_on_the_way_out_ = true; }
-
-// The scene ends before the result screen has come: the player answered no alert and took no way out that settles, or
-// closed the game.
+// The scene ends, and with it the match for this device, however the player goes: by a way out that has paid
+// already, by one that does not pay, such as an alert left unanswered, or by closing the game.
 void PlayerScript::OnDestroy() {
-  if (is_on_the_way_out_) SettleLeaving();
+  if (isMine) SettleLeaving();
 }
 
 int PlayerScript::PayAtResult(int players) { return Pay(players); }

@@ -7,17 +7,12 @@
 #include "online/network.h"
 
 namespace quillory {
-namespace {
 
-void ForOwnSeat(void (OnlineSeat::*settle)()) {
+void SettleOwnSeat() {
   for (const Ref<HeroScript>& hero : App::Current().scene()->GetAllInChildren<HeroScript>()) {
-    if (hero->isMine && hero->Seat()) (hero->Seat()->*settle)();
+    if (hero->isMine && hero->Seat()) hero->Seat()->SettleLeaving();
   }
 }
-
-}  // namespace
-
-void SettleOwnSeat() { ForOwnSeat(&OnlineSeat::SettleLeaving); }
 
 void LeaveForMainMenu() {
   SettleOwnSeat();
@@ -27,9 +22,8 @@ void LeaveForMainMenu() {
 
 void AlertDisconnection(Component& owner) {
   Settings::isDisconnet() = true;
-  // Not at once: a result screen that is on its way pays by its own count. The seat still pays if the player closes
-  // the game without answering.
-  ForOwnSeat(&OnlineSeat::SettleOnTheWayOut);
+  // Nothing is paid yet: a result screen that is on its way pays by its own count, and the seat pays as its scene
+  // ends if the player closes the game without answering.
   Etcetera::ShowOkAlert("Disconnected", "Disconnected from Server!", owner, LeaveForMainMenu);
 }
 

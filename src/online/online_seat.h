@@ -11,11 +11,9 @@ class OnlineSeat {
   // The seat's player has left the room. A seat that has finished stays as it is.
   virtual void RemodePhotnPlayer(int ownerId) = 0;
   // The own player is about to be out of the room: pays for the place that has been reached, if any. A match pays
-  // at most once, however often this is called.
+  // at most once, however often this is called. The seat also settles by itself as its scene ends, so that a player
+  // who closes the game is paid too.
   virtual void SettleLeaving() = 0;
-  // The own player has been told that the match is over for them but is still at the board. If the result screen
-  // comes first it pays them; otherwise they are paid as they go, however they go, closing the game included.
-  virtual void SettleOnTheWayOut() = 0;
 
  protected:
   ~OnlineSeat() = default;

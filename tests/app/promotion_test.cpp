@@ -7,6 +7,7 @@
 #include "app/cross_promo_manager.h"
 #include "app/cross_promo_script.h"
 #include "app/cross_promo_util.h"
+#include "base/local_storage.h"
 #include "engine/files.h"
 #include "platform/config.h"
 #include "sim/device.h"
@@ -24,16 +25,23 @@ constexpr const char* kSettings = "/crosspromo/quillory/settings.json";
 class CrossPromotion : public testing::Test {
  protected:
   CrossPromotion() {
-    device.app().Service<Config>().Set("crossPromoAddress", server.Url("/crosspromo"));
+    SetAddress();
     ServeVersion(1);
     ServeMainPage("Our games");
     ServeList(2);
     server.Serve("/banner.png", {.body = Png(300)});
   }
 
+  void SetAddress() { device.app().Service<Config>().Set("crossPromoAddress", server.Url("/crosspromo")); }
+  // A later run, on the same folder.
+  void Restart(std::chrono::minutes later) {
+    device.clock().SetUtcMillis(device.clock().UtcMillis() + later / std::chrono::milliseconds(1));
+    device.Restart();
+    SetAddress();
+  }
   static std::string Png(int side) { return PngOf(side, side); }
   void Serve(const std::string& path, const Json& document) { server.Serve(path, {.body = document.dump()}); }
-  void ServeVersion(int version) {
+  void ServeVersion(const Json& version) {
     Serve(kSettings, {{"isShow", true}, {"vr", version}, {"mainPageUrl", server.Url("/main.json")}});
   }
   void ServeMainPage(const std::string& title, bool opens_list = true) {
@@ -139,14 +147,14 @@ TEST_F(CrossPromotion, AnIconLargerThanItsBoundsIsNeitherShownNorCached) {
   server.Serve("/app0/icon.png", {.body = wide});
   // Cached before the bounds were kept: row icons are never fetched again, unless their file cannot be used.
   WriteFileAtomically(CrossPromo::Util::CachePath(server.Url("/app1/icon.png")), huge);
-  for (int times = 1; times <= 2; ++times) {
+  for (int visit = 1; visit <= 2; ++visit) {
     Open();
     EXPECT_FALSE(manager->imgiCon->bitmap());
     const auto rows = TapBanner();
     EXPECT_FALSE(rows.at(0)->imgIcon->bitmap());
     EXPECT_EQ(rows.at(1)->imgIcon->bitmap()->width, 11);
-    EXPECT_EQ(server.TimesAsked("/banner.png"), times);
-    EXPECT_EQ(server.TimesAsked("/app0/icon.png"), times);
+    EXPECT_EQ(server.TimesAsked("/banner.png"), 1) << "not again in the same run";
+    EXPECT_EQ(server.TimesAsked("/app0/icon.png"), 1);
     EXPECT_EQ(server.TimesAsked("/app1/icon.png"), 1);
   }
   for (const auto& file : std::filesystem::directory_iterator(device.folder() / "crosspromo")) {
@@ -156,9 +164,50 @@ TEST_F(CrossPromotion, AnIconLargerThanItsBoundsIsNeitherShownNorCached) {
   EXPECT_TRUE(device.HasLogged("declares 16000 x 16000 pixels"));
 
   server.Serve("/banner.png", {.body = Png(CrossPromo::Util::kIconBounds.width)});
+  Restart(CrossPromo::Util::kFirstIconPause);
   ServeVersion(2);
   Open();
   EXPECT_EQ(manager->imgiCon->bitmap()->width, CrossPromo::Util::kIconBounds.width);
+}
+
+// Each step is a later run, so many minutes after the one before, which asks for the icons or not.
+TEST_F(CrossPromotion, AnIconThatCannotBeHadIsAskedForAgainInLaterRunsAfterAGrowingPause) {
+  using std::chrono::minutes;
+  server.Serve("/banner.png", {.status = 404});
+  server.Serve("/app0/icon.png", {.status = 500});
+  const auto pauses = [](const std::filesystem::path& cache) {
+    return std::ranges::count_if(std::filesystem::directory_iterator(cache),
+                                 [](const auto& file) { return file.path().extension() == ".failed"; });
+  };
+  // The pauses are 10, 20, 40 and 80 minutes; a clock set back by days leaves no pause of days.
+  const struct {
+    minutes later;
+    bool isAsked;
+  } steps[] = {{minutes(9), false},  {minutes(1), true}, {minutes(19), false},           {minutes(1), true},
+               {minutes(39), false}, {minutes(1), true}, {-std::chrono::hours(48), true}};
+  Open();
+  TapBanner();
+  int asked = 1;
+  for (const auto& [later, isAsked] : steps) {
+    SCOPED_TRACE(later.count());
+    Restart(later);
+    for (int visit = 0; visit < 2; ++visit) {
+      Open();
+      TapBanner();
+    }
+    asked += isAsked;
+    EXPECT_EQ(server.TimesAsked("/banner.png"), asked);
+    EXPECT_EQ(server.TimesAsked("/app0/icon.png"), asked);
+  }
+  EXPECT_EQ(pauses(device.folder() / "crosspromo"), 2);
+
+  server.Serve("/banner.png", {.body = Png(300)});
+  server.Serve("/app0/icon.png", {.body = Png(10)});
+  Restart(CrossPromo::Util::kLongestIconPause);
+  Open();
+  EXPECT_EQ(manager->imgiCon->bitmap()->width, 300);
+  EXPECT_EQ(TapBanner().at(0)->imgIcon->bitmap()->width, 10);
+  EXPECT_EQ(pauses(device.folder() / "crosspromo"), 0);
 }
 
 TEST_F(CrossPromotion, ALongListShowsItsFirstAppsAndFetchesTheirIconsAFewAtATimeInOrder) {
@@ -246,6 +295,35 @@ TEST_F(CrossPromotion, TheCacheKeepsItsNewestFilesWithinItsBounds) {
       EXPECT_TRUE(fs::exists(CrossPromo::Util::CachePath(server.Url(path)))) << path;
     }
   }
+}
+
+// The preferences are read at every start, so a version as long as a settings document can be stays out of them.
+TEST_F(CrossPromotion, AVersionIsStoredInAFewBytesAndStillTellsANewOne) {
+  const std::string whole(1 << 20, '7');
+  const auto preferences_size = [&] { return std::filesystem::file_size(device.folder() / "preferences.json"); };
+  // The version served, and the times the main page has been fetched since.
+  for (const auto& [version, fetched] : {std::pair{Json(whole), 1},
+                                         {Json(whole), 1},
+                                         {Json(whole + "8"), 2},
+                                         {Json::array({whole}), 3},
+                                         {Json(5), 4},
+                                         {Json(5), 4}}) {
+    ServeVersion(version);
+    Open();
+    EXPECT_TRUE(device.IsShown("PromoBanner"));
+    EXPECT_EQ(server.TimesAsked("/main.json"), fetched);
+    EXPECT_LT(preferences_size(), 4096u);
+  }
+
+  // As an older release stored it, then a run with the banner off, then one with it on.
+  LocalStorage::Instance().SetString("crsPrm_version", whole);
+  device.app().Service<Config>().Set("crossPromoAddress", "");
+  Open();
+  EXPECT_LT(preferences_size(), 4096u);
+  SetAddress();
+  ServeVersion(whole);
+  Open();
+  EXPECT_EQ(server.TimesAsked("/main.json"), 4) << "the same version";
 }
 
 TEST_F(CrossPromotion, SettingsThatDoNotAskForTheBannerChangeNothing) {

@@ -178,12 +178,32 @@ TEST_F(Drawing, APicturePaintedAgainOnlyWhereItChangedIsThePicturePaintedWhole) 
   TweenPosition(AddSquare(window, kGreen, {-200, 0}), {200, 50}, 0.9f, Ease::Linear, Repeat::PingPong);
   const Ref<Label> label = AddText({600, 120}, {.size = 70});
   TweenAlpha(label->node(), 0.2f, 0.8f, Ease::Linear, Repeat::PingPong);
+  // Turned labels, aligned to the left of their pivot, around it and to its right, along the top and the bottom edge,
+  // clear of the rest. A short text to one side lies far from the pivot.
+  struct Turned {
+    float degrees;
+    Vec2 position;
+  };
+  constexpr Turned kTurned[] = {{30, {-360, 800}},  {30, {0, 800}},     {30, {360, 800}},
+                                {90, {-450, -760}}, {90, {-300, -760}}, {90, {-150, -760}},
+                                {270, {150, -760}}, {270, {300, -760}}, {270, {450, -760}}};
+  std::vector<Ref<Label>> turned;
+  for (int i = 0; i < std::ssize(kTurned); ++i) {
+    turned.push_back(
+        AddText({300, 60}, TextStyle{.size = 40}.Aligned(std::array{Align::Left, Align::Centre, Align::Right}[i % 3])));
+    turned.back()->node()->SetPosition(kTurned[i].position);
+    turned.back()->node()->SetRotation(kTurned[i].degrees);
+  }
+  TweenRotation(turned[2]->node(), 30 + 360, 3.1f, Ease::Linear, Repeat::Loop);  // And every angle between.
 
   Offscreen whole(540, 960, device.app().assets());
   whole.renderer().SetRedrawsEverything(true);
   for (int frame = 0; frame < 240; ++frame) {
     SCOPED_TRACE(frame);
     if (frame % 40 == 10) label->SetText(fmt::format("{} coins", frame));
+    for (const Ref<Label>& each : turned) {
+      if (frame % 30 == 5) each->SetText(frame % 60 == 5 ? "7" : fmt::format("{} coins", frame));
+    }
     if (frame % 50 == 25) walker->SetDepth(walker->depth() == 0 ? -1 : 0);
     if (frame % 70 == 35) spinner->IsActive() ? spinner->Hide() : spinner->Show();
     if (frame == 200) checks->SetLayer(Layer::Foreground);

@@ -173,8 +173,11 @@ TEST(OnlineAlerts, TheBackKeyClosesTheDisconnectionAlertAndLeavesTheWayOutByTheP
   match->RunUntil([&] { return device.SceneName() == Constants::kMainMenuScene; }, "the main menu");
 }
 
+// Blue, the first to finish of three, goes while the others play on, and is paid by the players at the start.
 TEST(OnlinePayout, AFinishedPlayerIsPaidOnceHoweverTheyGo) {
-  for (const bool loses_connection : {false, true}) {
+  enum class Exit { ByThePauseScreen, LosesTheConnection, ClosesTheGame };
+  for (const Exit exit : {Exit::ByThePauseScreen, Exit::LosesTheConnection, Exit::ClosesTheGame}) {
+    SCOPED_TRACE(static_cast<int>(exit));
     Match match(3);
     const int before = match.Coins(0), bet = Settings::PlayerBetAmounts();
     match.own(0).iLife = 1;
@@ -185,7 +188,9 @@ TEST(OnlinePayout, AFinishedPlayerIsPaidOnceHoweverTheyGo) {
     match->Run(4);
     EXPECT_FALSE(match.device(0).IsShown("Alert"));
 
-    loses_connection ? match.device(0).link().Cut() : match.Leave(0);
+    if (exit == Exit::ByThePauseScreen) match.Leave(0);
+    if (exit == Exit::LosesTheConnection) match.device(0).link().Cut();
+    if (exit == Exit::ClosesTheGame) match.device(0).Restart();
     match->player(1).isAtDevice = match->player(2).isAtDevice = true;
     match->RunToEnd();
     EXPECT_EQ(match.Coins(0), before + Payout(bet, 3, 1));
@@ -259,6 +264,7 @@ TEST(OnlineResult, PaysBySeatAndShowsTheCreatorTheRoomsCode) {
   match->Run(1);
   match.device(0).link().Cut();
   match->Run(15);
+  match.device(0).Restart();  // Closing the game at the result screen pays nothing more.
   EXPECT_EQ(match.Coins(0), winner_had + prize);
   EXPECT_EQ(match.Coins(1), loser_had);
 }

@@ -309,7 +309,6 @@ TEST_F(Online, EveryLostConnectionSettlesAndAlerts) {
   EXPECT_THAT(Notes(host).heard, ElementsAre("left 2"));
   guest.app().SetInBackground(false);
   WaitFor(guest, "Alert", 0.1);
-  EXPECT_TRUE(Notes(guest).isOnTheWayOut);
   EXPECT_FALSE(Notes(guest).isSettled) << "a result screen may still come";
   EXPECT_THAT(Notes(guest).heard, IsEmpty());
   guest.Tap("PositiveButton");
@@ -335,7 +334,7 @@ TEST_F(Online, SixPoorSecondsInARowEndTheMatch) {
 
   guest.link().Cut();
   WaitFor(guest, "Alert", 8);
-  EXPECT_TRUE(Notes(guest).isOnTheWayOut);
+  EXPECT_FALSE(Notes(guest).isSettled);
   party.Run(3.1);
   EXPECT_EQ(guest.SceneName(), Constants::kMainMenuScene);
   EXPECT_TRUE(Notes(guest).isSettled);

@@ -22,7 +22,6 @@ struct MatchNotes {
   std::vector<std::string> heard;
   Ref<HeroScript> own;
   bool isSettled = false;
-  bool isOnTheWayOut = false;
 };
 
 class NotingSeat : public Component, public OnlineSeat {
@@ -45,7 +44,6 @@ class NotingSeat : public Component, public OnlineSeat {
     State<MatchNotes>().heard.push_back("left " + std::to_string(ownerId));
   }
   void SettleLeaving() override { State<MatchNotes>().isSettled = true; }
-  void SettleOnTheWayOut() override { State<MatchNotes>().isOnTheWayOut = true; }
 };
 
 inline void BuildStandInMenu(const Node& scene) {

@@ -1,5 +1,7 @@
 #include "engine/drawing/renderer.h"
 
+#include <numbers>
+
 #include "engine/app.h"
 #include "engine/drawing/draw_order.h"
 #include "engine/drawing/sprite_painter.h"
@@ -28,6 +30,26 @@ Vec2 Magnitude(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 float TurnOf(const Transform& world) {
   const float degrees = std::fmod(world.rotation + (world.scale.x < 0 && world.scale.y < 0 ? 180 : 0), 360.f);
   return degrees < 0 ? degrees + 360 : degrees;
+}
+
+// The pixels that a copy to `target`, turned clockwise about `pivot` (on the output), can touch: the box around its
+// turned corners, with a margin for the edge pixels that a turned copy blends. The pivot need not be the middle, as for
+// text that is aligned to one side of it.
+SDL_Rect TurnedReach(const SDL_Rect& target, SDL_Point pivot, double clockwise) {
+  const double radians = clockwise * std::numbers::pi / 180, cos = std::cos(radians), sin = std::sin(radians);
+  double left = pivot.x, right = pivot.x, top = pivot.y, bottom = pivot.y;
+  for (const int x : {target.x, target.x + target.w}) {
+    for (const int y : {target.y, target.y + target.h}) {
+      const double dx = x - pivot.x, dy = y - pivot.y;
+      const double turned_x = pivot.x + dx * cos - dy * sin, turned_y = pivot.y + dx * sin + dy * cos;
+      left = std::min(left, turned_x), right = std::max(right, turned_x);
+      top = std::min(top, turned_y), bottom = std::max(bottom, turned_y);
+    }
+  }
+  const int x = static_cast<int>(std::floor(left - kTurnedMargin)),
+            y = static_cast<int>(std::floor(top - kTurnedMargin));
+  return {x, y, static_cast<int>(std::ceil(right + kTurnedMargin)) - x,
+          static_cast<int>(std::ceil(bottom + kTurnedMargin)) - y};
 }
 
 template <class... Values>
@@ -235,16 +257,12 @@ class Renderer::Painter {
     const Uint8 opacity = Channel(tint.a * alpha);
     const Vec2 corner = middle + entry.topLeft * stretch, size = entry.size * stretch;
     const SDL_Rect target{Round(corner.x), Round(corner.y), Round(size.x), Round(size.y)};
-    SDL_Rect reach = target;
-    if (turn != 0) {
-      // The turned box, from its middle, with a margin for the edge pixels that a turned copy blends.
-      const float half = 0.5f * std::hypot(size.x, size.y) + kTurnedMargin;
-      reach = {Round(middle.x - half), Round(middle.y - half), Round(2 * half), Round(2 * half)};
-    }
+    const SDL_Point pivot{Round(middle.x), Round(middle.y)};
+    const SDL_Rect reach = turn == 0 ? target : TurnedReach(target, pivot, -turn);
     Stroke& copy = Add(placed.widget, &entry, reach, clip_);
     copy.target = target;
     copy.clockwise = -turn;
-    copy.pivot = {Round(middle.x) - target.x, Round(middle.y) - target.y};
+    copy.pivot = {pivot.x - target.x, pivot.y - target.y};
     copy.tint = {Channel(tint.r), Channel(tint.g), Channel(tint.b), opacity};
     copy.blend = entry.isOpaque && opacity == 255 && turn == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     copy.mayBeCut = turn != 0 || (target.w == Round(entry.size.x) && target.h == Round(entry.size.y));

@@ -1,6 +1,7 @@
 #include "platform/desktop/window.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/app.h"
@@ -35,6 +36,11 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
 };
 
+// SDL makes SIGINT and SIGTERM a close of the window. A hang-up, such as the end of the terminal that started the game,
+// ends it the same way, so that the game ends as it does when closed: a player who has finished is paid, for one.
+volatile std::sig_atomic_t has_hung_up = 0;
+extern "C" void NoteHangUp(int /*signal*/) { has_hung_up = 1; }
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 // The processor draws when asked to, and when the graphics card's driver would have it draw anyway, since SDL's own
@@ -63,6 +69,7 @@ class VideoSystem {
                             SDL_HINT_DEFAULT);
     const MutedStandardError muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    std::signal(SIGHUP, NoteHangUp);
   }
   VideoSystem(const VideoSystem&) = delete;
 
@@ -104,6 +111,7 @@ class Window::Host {
     while (!app.WantsToQuit()) {
       const auto now = SteadyClock::now();
       for (SDL_Event event; SDL_PollEvent(&event);) Take(event, app);
+      if (has_hung_up) app.Quit();
       app.Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
       if (!app.IsInBackground() && app.stage().TakeRepaint()) {
         output_->Prepare(*renderer_);
