@@ -28,8 +28,13 @@ using Kind = TransportEvent::Kind;
 // away what they have given up on.
 constexpr enet_uint32 kEnetTimeOutMs = 30'000;
 constexpr enet_uint32 kEnetPingIntervalMs = 5'000;
-constexpr std::size_t kMaxWaitingBytes = 256 * 1024;   // Received from one peer but not yet in order.
-constexpr std::size_t kMaxBacklogBytes = 1024 * 1024;  // Sent to one client but not yet acknowledged.
+// Of each connection, so that 4,095 of them take some 600 MiB at most, as docs/protocol.md works out.
+constexpr std::size_t kMaxWaitingBytes = 64 * 1024;   // Received from one peer but not yet in order.
+constexpr std::size_t kMaxBacklogBytes = 128 * 1024;  // Sent to one client but not yet acknowledged.
+// And to all: beyond it, a client that holds more than a small share is let go.
+constexpr std::size_t kBacklogBudget = 256 * 1024 * 1024;
+constexpr std::size_t kBacklogShareWhenShort = 16 * 1024;
+constexpr enet_uint16 kMostAhead = 64;  // Reliable messages received beyond the next one.
 // A connection that the server closes is given up after this long if the client does not acknowledge its goodbye.
 constexpr enet_uint32 kClosingTimeOutMs = 2'000;
 constexpr std::size_t kPacketOverheadBytes = 200;  // About what ENet keeps beside each packet's bytes.
@@ -42,9 +47,29 @@ struct HostDeleter {
 };
 using Host = std::unique_ptr<ENetHost, HostDeleter>;
 
+// The peer that a datagram names, if it is one with channels: a connected one.
+const ENetPeer* NamedPeer(const ENetHost* host, std::span<const enet_uint8> datagram) {
+  if (datagram.size() < offsetof(ENetProtocolHeader, sentTime)) return nullptr;
+  const unsigned id =
+      (datagram[0] << 8 | datagram[1]) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+  if (id >= host->peerCount || !host->peers[id].channels) return nullptr;
+  return &host->peers[id];
+}
+
+// A reliable message that the peer sends beyond the next kMostAhead waits in ENet for those before it, at a cost that
+// ENet's bound on waiting data does not count: its own records, some 170 bytes a message, however small. A client
+// never has more under way than its allowance of requests at once; it sends the rest again once these are through.
+bool IsFarAhead(const ENetPeer& peer, const ENetProtocolCommandHeader& command) {
+  if (command.channelID >= peer.channelCount) return false;
+  const auto ahead = static_cast<enet_uint16>(ntohs(command.reliableSequenceNumber) -
+                                              peer.channels[command.channelID].incomingReliableSequenceNumber);
+  return ahead > kMostAhead && ahead < 0x8000;  // Those behind are repeats, which ENet drops.
+}
+
 // ENet's bound on waiting data misses what it sets aside to gather a message, 128 KiB for one that claims a million
-// fragments, and counts empty unreliable messages as nothing. We send neither, so it never gets to see them.
-bool HasCostlyCommand(std::span<const enet_uint8> rest) {
+// fragments, and counts empty unreliable messages as nothing. We send neither, so it never gets to see them. From a
+// `client`, messages far ahead are costly too.
+bool HasCostlyCommand(std::span<const enet_uint8> rest, const ENetPeer* client = nullptr) {
   const auto skip = [&](std::size_t bytes) { rest = rest.subspan(std::min(bytes, rest.size())); };
   const bool is_timed = !rest.empty() && (rest.front() << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
   skip(is_timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime));
@@ -53,9 +78,13 @@ bool HasCostlyCommand(std::span<const enet_uint8> rest) {
     std::memcpy(&command, rest.data(), std::min(sizeof command, rest.size()));
     const enet_uint8 kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
     switch (kind) {
-      case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: skip(ntohs(command.sendReliable.dataLength)); break;
+      case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+        if (client && IsFarAhead(*client, command.header)) return true;
+        skip(ntohs(command.sendReliable.dataLength));
+        break;
       case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
         if (ntohl(command.sendFragment.fragmentCount) > kMaxFragments) return true;
+        if (client && IsFarAhead(*client, command.header)) return true;
         skip(ntohs(command.sendFragment.dataLength));
         break;
       case ENET_PROTOCOL_COMMAND_ACKNOWLEDGE:
@@ -136,15 +165,24 @@ void Configure(ENetPeer* peer) {
   enet_peer_ping_interval(peer, kEnetPingIntervalMs);
 }
 
+// What ENet holds of the messages sent to one client and of those sent to all, until they are acknowledged.
+struct Backlog {
+  std::size_t own = 0;
+  std::size_t* all = nullptr;
+};
+
 // The message counts towards `backlog`, if one is given, for as long as ENet holds it.
-void SendTo(ENetPeer* peer, const Bytes& message, std::size_t* backlog = nullptr) {
+void SendTo(ENetPeer* peer, const Bytes& message, Backlog* backlog = nullptr) {
   ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
   if (!packet) return;
   if (backlog) {
-    *backlog += message.size() + kPacketOverheadBytes;
+    backlog->own += message.size() + kPacketOverheadBytes;
+    *backlog->all += message.size() + kPacketOverheadBytes;
     packet->userData = backlog;
     packet->freeCallback = [](ENetPacket* spent) {
-      *static_cast<std::size_t*>(spent->userData) -= spent->dataLength + kPacketOverheadBytes;
+      auto& counted = *static_cast<Backlog*>(spent->userData);
+      counted.own -= spent->dataLength + kPacketOverheadBytes;
+      *counted.all -= spent->dataLength + kPacketOverheadBytes;
     };
   }
   if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
@@ -255,11 +293,11 @@ class ClientEnd final : public EnetConnection, private Gate {
 
   bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) override {
     const std::optional<Reply> answer = ReadHandshakeReply(datagram);
-    if (!answer || !peer_ || peer_->state != ENET_PEER_STATE_CONNECTING || answer->connectId != peer_->connectID ||
-        host->receivedAddress.host != server_.host || host->receivedAddress.port != server_.port) {
-      return false;
+    if (!answer) return HasCostlyCommand(datagram);
+    if (peer_ && peer_->state == ENET_PEER_STATE_CONNECTING && answer->connectId == peer_->connectID &&
+        host->receivedAddress.host == server_.host && host->receivedAddress.port == server_.port) {
+      reply_ = answer;
     }
-    reply_ = answer;
     return true;
   }
 
@@ -320,8 +358,11 @@ class ServerEnd final : public EnetListener, private Gate {
   void Send(PeerId peer, const Bytes& message) override {
     const auto found = peers_.find(peer);
     if (found == peers_.end()) return;
-    std::size_t& backlog = slots_[found->second->incomingPeerID].backlog;
-    if (backlog < kMaxBacklogBytes) return SendTo(found->second, message, &backlog);
+    Backlog& backlog = slots_[found->second->incomingPeerID].backlog;
+    backlog.all = &backlog_of_all_;
+    const bool is_over =
+        backlog.own >= kMaxBacklogBytes || (backlog_of_all_ >= kBacklogBudget && backlog.own >= kBacklogShareWhenShort);
+    if (!is_over) return SendTo(found->second, message, &backlog);
     // ENet would queue without end for a client that acknowledges just often enough not to time out.
     enet_peer_disconnect_now(found->second, 0);
     peers_.erase(found);
@@ -344,11 +385,11 @@ class ServerEnd final : public EnetListener, private Gate {
  private:
   struct Slot {
     PeerId id = 0;
-    std::size_t backlog = 0;
+    Backlog backlog;
   };
 
   bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) override {
-    if (HasCostlyCommand(datagram)) return true;
+    if (HasCostlyCommand(datagram, NamedPeer(host, datagram))) return true;
     if (!IsConnectRequest(datagram)) return false;
     const std::optional<ENetProtocolConnect> request = ConnectCommand(datagram);
     if (!request) return true;
@@ -385,7 +426,9 @@ class ServerEnd final : public EnetListener, private Gate {
     return true;
   }
 
-  std::vector<Slot> slots_;  // As ENet numbers and reuses them. They outlive the host, whose packets point here.
+  // As ENet numbers and reuses them. They and the sum of their backlogs outlive the host, whose packets point here.
+  std::size_t backlog_of_all_ = 0;
+  std::vector<Slot> slots_;
   Host host_;
   int handshakes_per_address_;
   HandshakeCookies cookies_;

@@ -6,6 +6,10 @@ namespace quillory::net {
 namespace {
 
 constexpr int kMaxObjectsPerPlayer = 8;
+// What a buffered message takes beside its bytes, so that many small ones count for what they cost.
+constexpr std::size_t kBufferedOverheadBytes = 64;
+
+std::size_t CostOf(const Bytes& message) { return message.size() + kBufferedOverheadBytes; }
 constexpr ActorId kLastActor = std::numeric_limits<ViewId>::max() / kViewsPerActor - 1;
 
 }  // namespace
@@ -37,7 +41,7 @@ void Room::Leave(ActorId actor) {
   std::erase_if(info_.players, [&](const Player& player) { return player.actor == actor; });
   std::erase_if(buffer_, [&](const BufferedEvent& buffered) { return buffered.owner == actor; });
   buffered_bytes_ = 0;
-  for (const BufferedEvent& buffered : buffer_) buffered_bytes_ += buffered.message.size();
+  for (const BufferedEvent& buffered : buffer_) buffered_bytes_ += CostOf(buffered.message);
 
   if (info_.master == actor && !members_.empty()) info_.master = members_.begin()->first;
   Broadcast(Encode(event::PlayerLeft{actor, info_.master}));
@@ -105,7 +109,7 @@ void Room::AnnounceChange() { Broadcast(Encode(event::RoomChanged{info_.options,
 
 void Room::Buffer(ViewId view, Bytes message) {
   if (is_sealed_) return;
-  buffered_bytes_ += message.size();
+  buffered_bytes_ += CostOf(message);
   buffer_.push_back({OwnerOf(view), std::move(message)});
   if (buffered_bytes_ > buffer_limit_) Seal();
 }

@@ -7,6 +7,9 @@ namespace quillory::net {
 namespace {
 
 constexpr Time kCheckInterval{250};  // For clients that have gone silent or idle.
+// A player's table, which the server keeps twice: the game sets three keys. Tiny entries cost far more than their
+// bytes.
+constexpr std::size_t kMaxProperties = 16;
 
 }  // namespace
 
@@ -130,6 +133,7 @@ void RoomServer::Handle(Client& client, const request::JoinLobby&) {
 }
 
 void RoomServer::Handle(Client& client, const request::SetProperties& request) {
+  if (request.properties.size() > kMaxProperties) return Expel(client, DisconnectCause::BadMessage);
   client.properties = request.properties;
   if (client.room) client.room->SetProperties(client.actor, request.properties);
 }

@@ -8,10 +8,10 @@
 namespace quillory::net {
 
 struct ServerLimits {
-  int connectionsPerAddress = 64;  // A class and their friends behind one school's router.
-  int messagesPerSecond = 50;      // From one client, on average.
-  int messageBurst = 250;          // And at once, as after a stall.
-  std::size_t roomBufferBytes = 32 * 1024;
+  int connectionsPerAddress = 64;           // A class and their friends behind one school's router.
+  int messagesPerSecond = 50;               // From one client, on average.
+  int messageBurst = 250;                   // And at once, as after a stall.
+  std::size_t roomBufferBytes = 16 * 1024;  // What a newcomer is told of the room's story: its lobby's calls.
   Time silence = std::chrono::seconds(10);  // A client that says nothing for this long is gone.
   Time idle = std::chrono::seconds(30);     // One that has been in no room this long is let go.
   // Guesses at a room's name, so that nobody finds a friend room by trying every code. A guess is a request whose

@@ -1,6 +1,8 @@
 // quillory-server: the room server on a UDP port.
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 
@@ -12,6 +14,8 @@ namespace {
 using namespace quillory::net;
 
 constexpr Time kLongestSleep{20};  // Lost packets are sent again no later than this after they are due.
+// What a flood of messages left behind goes back to the system this often, once it has been freed.
+constexpr Time kTrimInterval{5000};
 constexpr int kSecondsInADay = 24 * 60 * 60;
 
 // A signal handler can reach nothing but a global.
@@ -27,11 +31,15 @@ void Serve(const Endpoint& address, const ServerLimits& limits, std::optional<st
   std::fflush(stdout);
 
   const Time start = RealTime();
-  for (Time last_busy{}; !is_stopping; socket.Wait(kLongestSleep)) {
+  for (Time last_busy{}, last_trim{}; !is_stopping; socket.Wait(kLongestSleep)) {
     const Time now = RealTime() - start;
     server.Service(now);
     if (server.ClientCount() > 0) last_busy = now;
     if (idle_limit && now - last_busy > *idle_limit) return;
+    if (now - last_trim > kTrimInterval) {
+      malloc_trim(0);
+      last_trim = now;
+    }
   }
 }
 

@@ -509,14 +509,16 @@ class Run {
     };
     sample_for(attack);
     std::vector<double> delays;
-    for (Mover* mover : match) delays.insert(delays.end(), mover->DelaysMs().begin(), mover->DelaysMs().end());
+    int match_sent = 0;
+    for (Mover* mover : match) {
+      delays.insert(delays.end(), mover->DelaysMs().begin(), mover->DelaysMs().end());
+      match_sent += mover->Sent();
+    }
     const std::set<const CrowdClient*> attackers(flooders.begin(), flooders.end());
     crowd_.Remove([&](const CrowdClient& member) { return attackers.contains(&member) || !member.IsReading(); });
     const auto gone = Clock::now();
     sample_for(kAfterwards - (Clock::now() - gone));
     const long after_kb = ResidentKilobytes(server_.Id());
-    int match_sent = 0;
-    for (const Mover* mover : match) match_sent += mover->Sent();
     return Line(fmt::format(R"("rooms":{},"deaf":{},"attack_s":{},"rss_before_mb":{:.1f},"rss_peak_mb":{:.1f},)"
                             R"("rss_10s_after_mb":{:.1f},"match_calls":{},"match_arrivals":{},"worst_round_ms":{:.0f})",
                             rooms, deaf.size(), attack.count(), before_kb / 1024.0, peak_kb / 1024.0, after_kb / 1024.0,
