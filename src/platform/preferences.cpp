@@ -126,10 +126,11 @@ void Preferences::Load(std::string text) {
   for (const auto& [key, why] : entries.unreadable) Refuse(key, why);
 }
 
+// A link that leads nowhere also takes its name.
 std::filesystem::path Preferences::NextAsidePath() const {
   std::error_code error;
   std::filesystem::path aside;
-  for (int number = 1; aside.empty() || exists(aside, error); ++number) {
+  for (int number = 1; aside.empty() || exists(symlink_status(aside, error)); ++number) {
     aside = path_.string() + ".damaged-" + std::to_string(number);
   }
   return aside;
@@ -167,6 +168,7 @@ void Preferences::KeepTheFileAsItWas() {
 }
 
 void Preferences::Refuse(const std::string& key, std::string_view why) {
+  if (!values_.contains(key) && !refused_.insert(key).second) return;  // It has gone, and been told, already.
   LogError(path_.string() + ": \"" + Shortened(key) + "\" " + std::string(why) + "; it starts afresh");
   has_changed_ |= values_.erase(key) > 0;
   KeepTheFileAsItWas();

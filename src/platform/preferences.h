@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -59,6 +60,7 @@ class Preferences {
   std::filesystem::path path_;
   std::shared_ptr<DataTroubles> troubles_;
   std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string> refused_;
   // The bytes that were read, for a copy of them once an entry is refused.
   std::string as_read_;
   std::optional<std::filesystem::path> kept_as_;
