@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/text.h"
+#include "platform/data_troubles.h"
 #include "platform/system.h"
 #include "platform/web.h"
 
@@ -174,7 +175,7 @@ fs::path CachePath(const std::string& url) {
   return Service<System>().DataFolder() / kCacheFolder / fmt::format("{:016x}-{}", std::hash<std::string>()(url), name);
 }
 
-std::string LoadFile(const fs::path& path) { return ReadFile(path).value_or(""); }
+std::string LoadFile(const fs::path& path) { return ReadDataFile(path, kMostCachedBytes).bytes; }
 
 Image LoadPNG(const fs::path& path) { return DecodeImage(LoadFile(path), kIconBounds); }
 

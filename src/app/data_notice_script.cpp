@@ -15,6 +15,7 @@ DataNoticeScript::Wording DataNoticeScript::WordingOf(const DataTroubles::Troubl
   constexpr const char* kBroken = "Icon_Info";
   constexpr const char* kDamaged = "Saved game damaged";
   constexpr const char* kKeptHere = "The old file is kept here:";
+  constexpr const char* kLeftHere = "The file is left as it is, here:";
   switch (trouble.cause) {
     case DataTroubles::Cause::DamagedProfile:
       return {kBroken, kDamaged,
@@ -36,12 +37,17 @@ DataNoticeScript::Wording DataNoticeScript::WordingOf(const DataTroubles::Troubl
               "The game cannot save to its data folder, which may be read-only or full. You can play on, but coins "
               "won or lost now will be gone when the game closes.",
               "Data folder:"};
+    case DataTroubles::Cause::LeftAlone:
+      return {kBroken, "File left alone",
+              "A file in the game's data folder is not an ordinary file, or is far too large, so the game leaves it as "
+              "it is and goes on without it. Your coins and your saved game are not affected.",
+              kLeftHere};
     case DataTroubles::Cause::BrokenSettings: break;
   }
   return {"Icon_Gear", "Settings file has a mistake",
           "The settings file has a mistake, so the game uses its usual settings instead. Your coins and your saved "
           "game are not affected.",
-          "The file is left as it is, here:"};
+          kLeftHere};
 }
 
 void DataNoticeScript::OnStart() {

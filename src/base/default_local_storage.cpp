@@ -1,37 +1,48 @@
 #include "base/default_local_storage.h"
 
-#include <algorithm>
+#include <type_traits>
 
 #include "base/util.h"
 #include "engine/app.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "platform/preferences.h"
 
 namespace quillory {
 
+// The coins are read at once, as an int as the game reads them, so that a balance that is no number is told at the
+// start rather than once the menus first show it.
 DefaultLocalStorage::DefaultLocalStorage() : preferences_(Service<Preferences>()) {
   DeSerializeKeys();
-  RefuseWhatDoesNotFit();
+  if (preferences_.IsPartlyRead()) ReportWhatWasLost();
+  GetInt(LocalStorageKeys::COINS);
 }
 
 template <class T>
 T DefaultLocalStorage::ReadNumber(const std::string& key) {
-  if (const std::optional<T> number = preferences_.Find<T>(key)) return *number;
-  const auto registered =
-      std::find_if(_KEYS.begin(), _KEYS.end(), [&](const auto& entry) { return entry.first == key; });
-  const bool is_text = registered != _KEYS.end() && registered->second == TYPE_STRING;
-  if (preferences_.Has(key) && !is_text) preferences_.Refuse(key, "is no number that fits");
-  return T{};
+  const std::optional<T> number = preferences_.Find<T>(key);
+  if (!number) {
+    if (preferences_.Has(key)) preferences_.Refuse(key, "is no number that fits");
+    return T{};
+  }
+  MendTypeOf(key, std::is_same_v<T, int> ? TYPE_INT : TYPE_FLOAT);
+  return *number;
 }
 
 int DefaultLocalStorage::GetInt(const std::string& key) { return ReadNumber<int>(key); }
 float DefaultLocalStorage::GetFloat(const std::string& key) { return ReadNumber<float>(key); }
-std::string DefaultLocalStorage::GetString(const std::string& key) { return preferences_.Get<std::string>(key); }
+std::string DefaultLocalStorage::GetString(const std::string& key) {
+  std::optional<std::string> text = preferences_.Find<std::string>(key);
+  if (!text) return DEFAULT_STRING;
+  MendTypeOf(key, TYPE_STRING);
+  return std::move(*text);
+}
 
 template <class T>
 void DefaultLocalStorage::Store(const std::string& key, const char* type, const T& value) {
   AddKey(key, type);
   preferences_.Set(key, value);
+  MendTypeOf(key, type);
   Save();
 }
 
@@ -57,50 +68,75 @@ void DefaultLocalStorage::DeleteKey(const std::string& key) {
 void DefaultLocalStorage::DeleteAll() {
   Util::Log("[DefaultLocalStorage] DeleteAll - " + std::to_string(_KEYS.size()));
   _KEYS.clear();
+  positions_.clear();
   preferences_.DeleteAll();
 }
 
+// Each value as its registered type where it reads as that, and so without refusing any.
 LocalStorage::SerializedData DefaultLocalStorage::GetSerializedData() {
   SerializedData data;
   for (const auto& [key, type] : _KEYS) {
-    if (!HasKey(key)) continue;
-    if (type == TYPE_INT) data.emplace_back(key, GetInt(key));
-    if (type == TYPE_FLOAT) data.emplace_back(key, GetFloat(key));
-    if (type == TYPE_STRING) data.emplace_back(key, GetString(key));
+    if (type == TYPE_INT) {
+      if (const std::optional<int> number = preferences_.Find<int>(key)) data.emplace_back(key, *number);
+    } else if (type == TYPE_FLOAT) {
+      if (const std::optional<float> number = preferences_.Find<float>(key)) data.emplace_back(key, *number);
+    } else if (type == TYPE_STRING) {
+      if (std::optional<std::string> text = preferences_.Find<std::string>(key)) data.emplace_back(key, *text);
+    }
   }
   return data;
 }
 
-bool DefaultLocalStorage::IsRegistered(const std::string& key) const {
-  return std::any_of(_KEYS.begin(), _KEYS.end(), [&](const auto& entry) { return entry.first == key; });
+const std::string* DefaultLocalStorage::TypeOf(const std::string& key) const {
+  const auto found = positions_.find(key);
+  return found == positions_.end() ? nullptr : &_KEYS[found->second].second;
+}
+
+void DefaultLocalStorage::MendTypeOf(const std::string& key, const char* type) {
+  const std::string* registered = TypeOf(key);
+  if (!registered || *registered == type) return;
+  const bool fits = (*registered == TYPE_INT && preferences_.Find<int>(key)) ||
+                    (*registered == TYPE_FLOAT && preferences_.Find<float>(key)) ||
+                    (*registered == TYPE_STRING && preferences_.Find<std::string>(key));
+  if (fits) return;
+  LogWarning("the key list calls \"" + FirstCharacters(ValidUtf8(key), kLongestTypedLine) + "\" " + *registered +
+             " where its value is " + type + "; it is mended");
+  _KEYS[positions_.at(key)].second = type;
+  SerializeKeys();
 }
 
 // An entry without a type, or one that stands twice, is passed over.
 void DefaultLocalStorage::DeSerializeKeys() {
   for (const std::string& entry : Split(preferences_.Get<std::string>(_KEYS_KEY), LocalStorage::SEPARATOR())) {
     const std::vector<std::string> parts = Split(entry, ':');
-    if (parts.size() >= 2 && !IsRegistered(parts[0])) _KEYS.emplace_back(parts[0], parts[1]);
+    if (parts.size() < 2 || positions_.contains(parts[0])) continue;
+    positions_.emplace(parts[0], _KEYS.size());
+    _KEYS.emplace_back(parts[0], parts[1]);
   }
 }
 
-// The preferences read a text that spells a number as that number, so an int or float that was written as a text is
-// kept; one whose value is no number at all would otherwise read as 0 coins.
-void DefaultLocalStorage::RefuseWhatDoesNotFit() {
+void DefaultLocalStorage::ReportWhatWasLost() {
+  if (!preferences_.Has(LocalStorageKeys::COINS)) preferences_.Refuse(LocalStorageKeys::COINS, "was lost");
   for (const auto& [key, type] : _KEYS) {
-    if (!preferences_.Has(key)) continue;
-    if (type == TYPE_INT && !preferences_.Find<int>(key)) preferences_.Refuse(key, "is no whole number that fits");
-    if (type == TYPE_FLOAT && !preferences_.Find<float>(key)) preferences_.Refuse(key, "is no number that fits");
+    if (!preferences_.Has(key) && key != LocalStorageKeys::COINS) preferences_.Refuse(key, "was lost");
   }
 }
 
 void DefaultLocalStorage::AddKey(const std::string& key, const std::string& type) {
-  if (IsRegistered(key)) return;
+  if (positions_.contains(key)) return;
+  positions_.emplace(key, _KEYS.size());
   _KEYS.emplace_back(key, type);
   SerializeKeys();
 }
 
 void DefaultLocalStorage::RemoveKey(const std::string& key) {
-  if (std::erase_if(_KEYS, [&](const auto& entry) { return entry.first == key; }) > 0) SerializeKeys();
+  const auto found = positions_.find(key);
+  if (found == positions_.end()) return;
+  _KEYS.erase(_KEYS.begin() + static_cast<std::ptrdiff_t>(found->second));
+  positions_.clear();
+  for (std::size_t position = 0; position < _KEYS.size(); ++position)
+    positions_.emplace(_KEYS[position].first, position);
+  SerializeKeys();
 }
 
 void DefaultLocalStorage::SerializeKeys() {

@@ -1,6 +1,8 @@
 // The store over the device's preferences. It keeps a registry of every key that it has written, with its type.
 #pragma once
 
+#include <unordered_map>
+
 #include "base/local_storage.h"
 
 namespace quillory {
@@ -35,21 +37,28 @@ class DefaultLocalStorage : public LocalStorage {
  private:
   template <class T>
   void Store(const std::string& key, const char* type, const T& value);
-  // A number, or 0 where there is none. A value that is no number, under a key that is not registered as a text,
-  // cannot be read: it leaves, as an odd entry at the start does, rather than read as 0 and be written over.
+  // A number, or 0 where there is none. The game asks for a number, so a value that is no number cannot be read,
+  // whatever the registry calls it: it leaves, as an odd entry at the start does, rather than read as 0 and be
+  // written over.
   template <class T>
   T ReadNumber(const std::string& key);
-  bool IsRegistered(const std::string& key) const;
+  // The registered type word of the key, or nothing.
+  const std::string* TypeOf(const std::string& key) const;
+  // The type that the game reads or writes a key as is what counts. A registry entry whose type its value cannot be
+  // read as, as when it calls a name an int, takes the type of the game's next read or write that fits the value,
+  // and the registry goes to the file with the next save.
+  void MendTypeOf(const std::string& key, const char* type);
   void DeSerializeKeys();
-  // Leaves out a registered int or float whose value is none.
-  void RefuseWhatDoesNotFit();
+  // Of a file that was read only in part, a registered key that is missing, and the coins, were in the damaged part.
+  void ReportWhatWasLost();
   void AddKey(const std::string& key, const std::string& type);
   void RemoveKey(const std::string& key);
   void SerializeKeys();
 
   Preferences& preferences_;
-  // Key and type word, in the order of registration.
+  // Key and type word, in the order of registration, and where each key stands in it.
   std::vector<std::pair<std::string, std::string>> _KEYS;
+  std::unordered_map<std::string, std::size_t> positions_;
 };
 
 }  // namespace quillory

@@ -7,11 +7,15 @@
 #include "base/util_files.h"
 #include "engine/app.h"
 #include "engine/files.h"
+#include "platform/data_troubles.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
 
 namespace quillory {
 namespace {
+
+// As for the preferences, which this store would stand in for.
+constexpr std::uintmax_t kLargestFileBytes = 64 * 1024 * 1024;
 
 struct StoredObject {
   JsonRecord data;
@@ -83,9 +87,9 @@ LocalStorage::SerializedData JSONLocalStorage::GetSerializedData() {
 
 JsonRecord JSONLocalStorage::ReadDataFromFile() {
   try {
-    const std::optional<std::string> text = exists(FILE_PATH()) ? ReadFile(FILE_PATH()) : "";
-    if (!text) throw std::runtime_error(FILE_PATH().string() + " cannot be read");
-    return Deserialize(*text);
+    const FileRead read = ReadDataFile(FILE_PATH(), kLargestFileBytes);
+    if (read.outcome == FileRead::Outcome::Refused) throw std::runtime_error(FILE_PATH().string() + " " + read.why);
+    return Deserialize(read.bytes);
   } catch (const std::exception& error) {
     LogError(std::string("[JSONLocalStorage] Error in ReadDataFromFile - ") + error.what());
     return nullptr;

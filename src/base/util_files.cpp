@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/assets.h"
 #include "engine/files.h"
+#include "platform/data_troubles.h"
 #include "platform/system.h"
 
 namespace quillory::Util {
@@ -52,10 +53,10 @@ JsonRecord DeSerializeJsonDocFromResource(const std::string& resourceName) {
 }
 
 JsonRecord DeSerializeJsonDocFromFile(const std::filesystem::path& filePath, const TextCodec& decodeMethod) {
-  const std::optional<std::string> text = ReadFile(filePath);
-  if (!text) return nullptr;
+  const FileRead read = ReadDataFile(filePath, kLargestDocumentBytes);
+  if (read.outcome != FileRead::Outcome::Read) return nullptr;
   Log("[DE-SERIALIZE] OPENING FILE :" + filePath.string());
-  return DeSerializeJSON(decodeMethod ? decodeMethod(*text) : *text);
+  return DeSerializeJSON(decodeMethod ? decodeMethod(read.bytes) : read.bytes);
 }
 
 JsonRecord DeSerializeJsonDocFromCacheOrResource(const std::string& resourceName) {

@@ -16,6 +16,9 @@ namespace quillory::Util {
 std::optional<std::string> ReadTextFromResource(std::string_view resourceName);
 std::optional<std::vector<std::uint8_t>> ReadBytesFromResource(std::string_view resourceName);
 
+// A document of the data folder, such as a catalogue, takes some kilobytes; what is far larger is no such document.
+inline constexpr std::uintmax_t kLargestDocumentBytes = 4 * 1024 * 1024;
+
 // Turns a file's text into its stored form or back. An empty one leaves the text as it is.
 using TextCodec = std::function<std::string(std::string_view)>;
 
@@ -23,7 +26,8 @@ using TextCodec = std::function<std::string(std::string_view)>;
 std::string ROT47Str(std::string_view value);
 inline constexpr auto JSON_ENCODER_DECODER = ROT47Str;
 
-// Each of these gives null for anything but a JSON object, and for one that is nested absurdly deep.
+// Each of these gives null for anything but a JSON object, and for one that is nested absurdly deep. A file that is no
+// regular file, or larger than kLargestDocumentBytes, is left alone and told as such.
 JsonRecord DeSerializeJSON(std::string_view jsonStr);
 JsonRecord DeSerializeJsonDocFromResource(const std::string& resourceName);
 JsonRecord DeSerializeJsonDocFromFile(const std::filesystem::path& filePath,

@@ -23,6 +23,7 @@
 #include "base/util_files.h"
 #include "engine/files.h"
 #include "engine/text.h"
+#include "platform/data_troubles.h"
 
 namespace quillory::Util {
 namespace xml {
@@ -94,7 +95,7 @@ void SerializeToXML(const T& obj, const std::filesystem::path& filePath) {
 // These give T's default when there is no document, and throw std::runtime_error for one that does not hold a T.
 template <class T>
 T DeSerializeFromFile(const std::filesystem::path& filePath) {
-  return xml::Read<T>(ReadFile(filePath));
+  return xml::Read<T>(ReadFile(filePath, kLargestDocumentBytes));
 }
 
 template <class T>
@@ -105,8 +106,9 @@ T DeSerializeFromResource(const std::string& resourceName) {
 // From the file at the data folder's path followed directly by the name, when there is one, else from the resource.
 template <class T>
 T DeSerializeGameResourceObject(const std::string& resourceName) {
-  const std::optional<std::string> text = ReadFile(xml::GameResourcePath(resourceName));
-  return xml::Read<T>(text ? text : ReadTextFromResource(resourceName));
+  FileRead read = ReadDataFile(xml::GameResourcePath(resourceName), kLargestDocumentBytes);
+  if (read.outcome == FileRead::Outcome::Read) return xml::Read<T>(std::move(read.bytes));
+  return xml::Read<T>(ReadTextFromResource(resourceName));
 }
 
 }  // namespace quillory::Util

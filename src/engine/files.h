@@ -1,6 +1,7 @@
 // Whole files, read and replaced in one go.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,11 +9,40 @@
 
 namespace quillory {
 
-// The file's bytes, or nothing when it is missing or unreadable.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// What reading a file came to.
+struct FileRead {
+  enum class Outcome { Read, Missing, Refused };
+  Outcome outcome = Outcome::Missing;
+  std::string bytes;  // Read: the whole file; else empty.
+  std::string why;    // Refused: what is wrong with it, for the log, such as "is a named pipe, not a file".
+};
+
+// Reads a whole file when it is a regular file of at most `most_bytes`. Nothing can make it wait or read without end:
+// a named pipe, a device, a folder or a link that leads round in a circle is refused without a byte read, and so is a
+// file that is larger. A missing file, or one under a path through something that is no folder, is Missing.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t most_bytes);
+
+// Bound enough for the installation's own files, which the game does not expect to find damaged. A file of the data
+// folder is read with a bound that fits its own use.
+inline constexpr std::uintmax_t kLargestInstalledFile = 64 * 1024 * 1024;
+
+// The file's bytes as ReadRegularFile reads them, or nothing when it is missing or refused.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::uintmax_t most_bytes = kLargestInstalledFile);
+
+// Why an append did not write everything.
+struct AppendFailure {
+  std::string why;
+  // What stands at the path is something that ReadRegularFile refuses, and it is left as it was.
+  bool isNoFile = false;
+};
+
+// Adds the bytes to the end of a regular file, made when missing, without waiting on what is no file.
+std::optional<AppendFailure> AppendToRegularFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Replaces the file so that, whenever the process dies, the old bytes or the new are left. Makes the folder if need
-// be. Throws std::runtime_error when it fails.
+// be. Throws std::runtime_error when it fails, and also, leaving it as it is, when there is something at the path
+// that ReadRegularFile would refuse.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace quillory

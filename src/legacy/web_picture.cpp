@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/files.h"
 #include "platform/config.h"
+#include "platform/data_troubles.h"
 #include "platform/web.h"
 
 namespace quillory {
@@ -13,8 +14,10 @@ std::string SampleIconAddress() { return Service<Config>().String("sampleIconAdd
 std::string SamplePhotoAddress() { return Service<Config>().String("samplePhotoAddress"); }
 
 Picture LoadPictureFile(const std::filesystem::path& file, PixelSize bounds) {
-  const std::optional<std::string> bytes = ReadFile(file);
-  return bytes ? DecodeImage(*bytes, bounds) : nullptr;
+  // A picture that fits a card is far smaller than this, however it is compressed.
+  constexpr std::uintmax_t kLargestFileBytes = 16 * 1024 * 1024;
+  const FileRead read = ReadDataFile(file, kLargestFileBytes);
+  return read.outcome == FileRead::Outcome::Read ? DecodeImage(read.bytes, bounds) : nullptr;
 }
 
 PictureDownload::PictureDownload(std::string url, PixelSize bounds)

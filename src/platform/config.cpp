@@ -9,6 +9,8 @@ namespace quillory {
 namespace {
 
 constexpr const char* kFileName = "config.json";
+// A few hundred bytes of settings; far more is no settings file.
+constexpr std::uintmax_t kLargestFileBytes = 1024 * 1024;
 
 Config::Value ToValue(const std::string& key, const nlohmann::json& value) {
   if (value.is_boolean()) return value.get<bool>();
@@ -20,11 +22,9 @@ Config::Value ToValue(const std::string& key, const nlohmann::json& value) {
   throw std::runtime_error("\"" + key + "\" must be a text, a whole number, true or false");
 }
 
-// Throws std::runtime_error for a file that is not a JSON object.
-nlohmann::json ReadObject(const std::filesystem::path& path) {
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) throw std::runtime_error("cannot be read");
-  nlohmann::json document = nlohmann::json::parse(*text);
+// Throws std::runtime_error for a text that is not a JSON object.
+nlohmann::json ToObject(const std::string& text) {
+  nlohmann::json document = nlohmann::json::parse(text);
   if (!document.is_object()) throw std::runtime_error("must hold a JSON object");
   return document;
 }
@@ -35,16 +35,20 @@ Config::Config(const std::filesystem::path& assets_folder, const std::filesystem
                std::shared_ptr<DataTroubles> troubles)
     : file_(data_folder / kFileName), troubles_(std::move(troubles)) {
   try {
-    const nlohmann::json defaults = ReadObject(assets_folder / kFileName);
+    const std::optional<std::string> text = ReadFile(assets_folder / kFileName, kLargestFileBytes);
+    if (!text) throw std::runtime_error("cannot be read");
+    const nlohmann::json defaults = ToObject(*text);
     for (const auto& [key, value] : defaults.items()) defaults_[key] = ToValue(key, value);
   } catch (const std::exception& error) {
     throw std::runtime_error((assets_folder / kFileName).string() + ": " + error.what());
   }
   values_ = defaults_;
-  if (!exists(file_)) return;
+  // What is no settings file is left alone, and told as such.
+  const FileRead read = ReadDataFile(file_, kLargestFileBytes, troubles_.get());
+  if (read.outcome != FileRead::Outcome::Read) return;
   nlohmann::json overrides;
   try {
-    overrides = ReadObject(file_);
+    overrides = ToObject(read.bytes);
   } catch (const std::exception& error) {
     ReportMistake(error.what());
     return;

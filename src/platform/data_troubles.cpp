@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/app.h"
+#include "engine/log.h"
+
 namespace quillory {
 
 void DataTroubles::Report(Trouble trouble) {
@@ -23,6 +26,19 @@ std::optional<DataTroubles::Trouble> DataTroubles::TakeUntold() {
   Trouble oldest = std::move(untold_.front());
   untold_.pop_front();
   return oldest;
+}
+
+void LeaveAlone(const std::filesystem::path& path, std::string_view why, DataTroubles* troubles) {
+  LogError(path.string() + " " + std::string(why) + "; the game leaves it as it is and does without it");
+  if (troubles) troubles->Report({DataTroubles::Cause::LeftAlone, path});
+}
+
+DataTroubles* CurrentDataTroubles() { return App::HasCurrent() ? App::Current().TryService<DataTroubles>() : nullptr; }
+
+FileRead ReadDataFile(const std::filesystem::path& path, std::uintmax_t most_bytes, DataTroubles* troubles) {
+  FileRead read = ReadRegularFile(path, most_bytes);
+  if (read.outcome == FileRead::Outcome::Refused) LeaveAlone(path, read.why, troubles);
+  return read;
 }
 
 }  // namespace quillory

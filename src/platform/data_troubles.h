@@ -2,12 +2,15 @@
 // has told the player. Each cause is told once a run.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/files.h"
 
 namespace quillory {
 
@@ -18,6 +21,7 @@ class DataTroubles {
     PartlyDamaged,   // Some entries of it could not be used. Only their keys start afresh.
     CannotSave,      // Writes fail, so what changes in this run is lost when it ends.
     BrokenSettings,  // config.json has a mistake. It is left as it is, and the defaults stand in for what it got wrong.
+    LeftAlone,       // A file of the data folder is no regular file, or far too large. The game does without it.
   };
 
   struct Trouble {
@@ -40,5 +44,17 @@ class DataTroubles {
   std::set<Cause> reported_;
   std::deque<Trouble> untold_;
 };
+
+// Logs that what stands at `path` is left as it is, because of `why`, and tells `troubles` of it when given.
+void LeaveAlone(const std::filesystem::path& path, std::string_view why, DataTroubles* troubles);
+// The current device's, when it has any.
+DataTroubles* CurrentDataTroubles();
+
+// Reads a file of the data folder with ReadRegularFile. One that it refuses, being no regular file or larger than
+// `most_bytes`, is to be left as it is: it is logged, and `troubles` hears of it as LeftAlone.
+FileRead ReadDataFile(const std::filesystem::path& path, std::uintmax_t most_bytes, DataTroubles* troubles);
+inline FileRead ReadDataFile(const std::filesystem::path& path, std::uintmax_t most_bytes) {
+  return ReadDataFile(path, most_bytes, CurrentDataTroubles());
+}
 
 }  // namespace quillory

@@ -8,11 +8,16 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "platform/json_entries.h"
 
 namespace quillory {
 namespace {
 
 constexpr double kLargestFloat = std::numeric_limits<float>::max();
+// A profile holds a few kilobytes. This leaves room for years of keys, and keeps out what is no profile.
+constexpr std::uintmax_t kLargestFileBytes = 64 * 1024 * 1024;
+// The game writes nothing nested; this is deep enough for any hand edit, and shallow enough for every reader.
+constexpr int kDeepestNesting = 100;
 
 bool FitsInt(double number) {
   return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
@@ -65,10 +70,14 @@ std::string Describe(const nlohmann::json& value) {
 
 Preferences::Preferences(const std::filesystem::path& data_folder, std::shared_ptr<DataTroubles> troubles)
     : path_(data_folder / "preferences.json"), troubles_(std::move(troubles)) {
-  std::error_code ignored;
-  if (!exists(path_, ignored) || Load()) return;
-  values_.clear();
-  SetDamagedFileAside();
+  FileRead read = ReadRegularFile(path_, kLargestFileBytes);
+  if (read.outcome == FileRead::Outcome::Missing) return;
+  if (read.outcome == FileRead::Outcome::Refused) {
+    LogError(path_.string() + " " + read.why);
+    SetDamagedFileAside(DataTroubles::Cause::DamagedProfile, "starting on defaults");
+    return;
+  }
+  Load(std::move(read.bytes));
 }
 
 template <>
@@ -96,25 +105,32 @@ std::optional<int> Preferences::Find(std::string_view key) const {
   return static_cast<int>(std::trunc(*number));
 }
 
-bool Preferences::Load() {
-  std::string text = ReadFile(path_).value_or("");
-  const auto document = nlohmann::json::parse(text, nullptr, false);
-  if (!document.is_object()) return false;
+void Preferences::Load(std::string text) {
+  const JsonEntries entries = ReadJsonEntries(text, kDeepestNesting);
   as_read_ = std::move(text);
-  for (const auto& [key, value] : document.items()) {
+  if (!entries.isWholeObject) {
+    if (entries.readable.empty()) {
+      SetDamagedFileAside(DataTroubles::Cause::DamagedProfile, "starting on defaults");
+      return;
+    }
+    kept_as_ = SetDamagedFileAside(DataTroubles::Cause::PartlyDamaged, "what can still be read of it is kept");
+    is_partly_read_ = true;
+  }
+  for (const auto& [key, value] : entries.readable) {
     if (std::optional<Value> readable = ValueOf(value)) {
       values_[key] = std::move(*readable);
     } else {
       Refuse(key, "holds " + Describe(value) + ", which the game cannot use");
     }
   }
-  return true;
+  for (const auto& [key, why] : entries.unreadable) Refuse(key, why);
 }
 
+// A link that leads nowhere also takes its name.
 std::filesystem::path Preferences::NextAsidePath() const {
   std::error_code error;
   std::filesystem::path aside;
-  for (int number = 1; aside.empty() || exists(aside, error); ++number) {
+  for (int number = 1; aside.empty() || exists(symlink_status(aside, error)); ++number) {
     aside = path_.string() + ".damaged-" + std::to_string(number);
   }
   return aside;
@@ -126,14 +142,16 @@ void Preferences::StopWriting() {
   troubles_->Report({DataTroubles::Cause::CannotSave, path_.parent_path()});
 }
 
-void Preferences::SetDamagedFileAside() {
+std::filesystem::path Preferences::SetDamagedFileAside(DataTroubles::Cause cause, std::string_view what_follows) {
   const std::filesystem::path aside = NextAsidePath();
   std::error_code error;
   std::filesystem::rename(path_, aside, error);
-  LogError(path_.string() + " is damaged; starting on defaults. " +
+  LogError(path_.string() + " is damaged; " + std::string(what_follows) + ". " +
            (error ? "It cannot be moved, so nothing will be saved." : "It is kept as " + aside.string()));
-  troubles_->Report({DataTroubles::Cause::DamagedProfile, error ? path_ : aside});
+  const std::filesystem::path kept = error ? path_ : aside;
+  troubles_->Report({cause, kept});
   if (error) StopWriting();
+  return kept;
 }
 
 void Preferences::KeepTheFileAsItWas() {
@@ -150,6 +168,7 @@ void Preferences::KeepTheFileAsItWas() {
 }
 
 void Preferences::Refuse(const std::string& key, std::string_view why) {
+  if (!values_.contains(key) && !refused_.insert(key).second) return;  // It has gone, and been told, already.
   LogError(path_.string() + ": \"" + Shortened(key) + "\" " + std::string(why) + "; it starts afresh");
   has_changed_ |= values_.erase(key) > 0;
   KeepTheFileAsItWas();

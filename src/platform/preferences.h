@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -14,14 +15,17 @@ namespace quillory {
 
 class Preferences {
  public:
-  // An entry that cannot be used is left out, so that only its key starts afresh; a file that is no JSON object is
-  // set aside whole, and the store starts empty. Either way the file as it was is kept under another name, and
+  // An entry that cannot be used is left out, so that only its key starts afresh. A file that is no JSON is set
+  // aside, and the store starts with every entry that can still be read of it; with none, or when it is no regular
+  // file of a profile's size, it starts empty. Either way the file as it was is kept under another name, and
   // `troubles` hears of it. The first flush writes the file even when nothing has changed, so that a folder that
   // cannot be written shows at the start, not after a game.
   explicit Preferences(const std::filesystem::path& data_folder,
                        std::shared_ptr<DataTroubles> troubles = std::make_shared<DataTroubles>());
 
   bool Has(std::string_view key) const { return values_.contains(key); }
+  // The file was no JSON, and what could be read of it was kept: a key that is missing may have been lost.
+  bool IsPartlyRead() const { return is_partly_read_; }
   // A number serves as any of the three types, and so does a text that spells one; a number that is not whole
   // is cut toward zero for an int. Nothing for a key that is missing, or whose value does not fit a T.
   template <class T>
@@ -45,8 +49,10 @@ class Preferences {
   void Flush();
 
  private:
-  bool Load();
-  void SetDamagedFileAside();
+  void Load(std::string text);
+  // Moves the file as it was out of the way and tells of it. Gives where it is kept now; when it cannot be moved,
+  // nothing is saved.
+  std::filesystem::path SetDamagedFileAside(DataTroubles::Cause cause, std::string_view what_follows);
   void KeepTheFileAsItWas();
   std::filesystem::path NextAsidePath() const;
   void StopWriting();
@@ -54,12 +60,14 @@ class Preferences {
   std::filesystem::path path_;
   std::shared_ptr<DataTroubles> troubles_;
   std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string> refused_;
   // The bytes that were read, for a copy of them once an entry is refused.
   std::string as_read_;
   std::optional<std::filesystem::path> kept_as_;
   bool has_changed_ = true;
   bool may_write_ = true;
   bool is_failing_ = false;
+  bool is_partly_read_ = false;
 };
 
 // JSON has no word for a float that is not finite: an infinity is stored as the largest float of its sign, and

@@ -9,7 +9,10 @@
 #include "base/player_profile.h"
 #include "base/script_localization.h"
 #include "engine/files.h"
+#include "platform/desktop/file_analytics.h"
+#include "platform/system.h"
 #include "sim/menu_walk.h"
+#include "support/hostile_files.h"
 
 namespace quillory {
 namespace {
@@ -46,7 +49,7 @@ class DataNotice : public testing::Test {
 
 TEST_F(DataNotice, ADamagedProfileIsToldOnceTheNewPlayerHasALanguageAndNeverAgain) {
   sim::ReachMainMenu(device);
-  RestartWith("preferences.json", "{\"COINS\": 4321,");
+  RestartWith("preferences.json", "{\"COINS\": 43");  // Cut short, so that nothing in it can be read.
   device.Run(1);
   EXPECT_FALSE(IsNoticeShown()) << "not over the language screen";
   sim::PickLanguage(device, "Tamil");
@@ -130,6 +133,90 @@ TEST_F(DataNotice, ANoticeThatALinkTakesIntoAGameComesBackInTheMenus) {
   device.RunUntil([&] { return device.SceneName() == Constants::kMainMenuScene; }, "the main menu");
   ExpectNotice({Cause::PartlyDamaged, File("preferences.json.damaged-1"), {"odd"}});
   ExpectNoMore();
+}
+
+// A data folder as a sync tool, a hand edit or a curious child leaves it. Each starts to the main menu with the coins
+// and the name the player had, tells its notice, and leaves what is no file as it was, also once the game has saved.
+TEST(HostileDataFolder, EachStartsToTheMainMenuWithTheCoinsAndTheNameAndIsTold) {
+  const GiveUpAfter give_up(kSecondsBeforeGivingUp);
+  sim::Device device({.prepare = [](App& app) {
+    app.Provide<Analytics>(std::make_shared<FileAnalytics>(app.Service<System>().DataFolder()));
+  }});
+  const auto file = [&](const std::string& name) { return device.folder() / name; };
+  sim::ReachMainMenu(device);
+  PlayerProfile::SetCoins(4321);
+  const std::string played = *ReadFile(file("preferences.json"));
+  const auto with_entry = [&](const std::string& entry) {
+    return [=](const std::filesystem::path& preferences) {
+      WriteFileAtomically(preferences, std::string(played).insert(played.find('\n') + 1, entry + ",\n"));
+    };
+  };
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    return [=](const std::filesystem::path& preferences) {
+      std::string text = played;
+      WriteFileAtomically(preferences, text.replace(text.find(from), from.size(), to));
+    };
+  };
+  const auto made = [](Hostile hostile) { return [=](const std::filesystem::path& path) { Make(hostile, path); }; };
+  const std::string avatar = R"("AVATAR_INDEX": )" + std::to_string(PlayerProfile::AvatarIndex());
+  struct Case {
+    std::string what;
+    std::string name;  // Of the file that is changed or replaced.
+    std::function<void(const std::filesystem::path&)> make;
+    DataTroubles::Trouble told;
+  };
+  const Case cases[] = {
+      {"an entry nested 100,000 lists deep",
+       "preferences.json",
+       with_entry(R"( "deep": )" + NestedLists(100'000)),
+       {Cause::PartlyDamaged, file("preferences.json.damaged-1"), {"deep"}}},
+      {"a number beyond any float",
+       "preferences.json",
+       changed(avatar, R"("AVATAR_INDEX": 1e400)"),
+       {Cause::PartlyDamaged, file("preferences.json.damaged-1"), {"AVATAR_INDEX"}}},
+      {"not a number",
+       "preferences.json",
+       changed(R"("AUTO_PLAY_MODE": 1)", R"("AUTO_PLAY_MODE": NaN)"),
+       {Cause::PartlyDamaged, file("preferences.json.damaged-1"), {"AUTO_PLAY_MODE"}}},
+      {"a byte that is no UTF-8 in another entry's text",
+       "preferences.json",
+       changed("(United States)\",\n \"IS_GAME", "(United\xFFStates)\",\n \"IS_GAME"),
+       {Cause::PartlyDamaged, file("preferences.json.damaged-1"), {"CURRENT_LANG"}}},
+      {"analytics.jsonl as a named pipe",
+       "analytics.jsonl",
+       made(Hostile::NamedPipe),
+       {Cause::LeftAlone, file("analytics.jsonl")}},
+      {"config.json as a named pipe", "config.json", made(Hostile::NamedPipe), {Cause::LeftAlone, file("config.json")}},
+      {"config.json as a link to itself",
+       "config.json",
+       made(Hostile::LinkToItself),
+       {Cause::LeftAlone, file("config.json")}},
+      {"notifications.json as a link to /dev/zero",
+       "notifications.json",
+       made(Hostile::EndlessDevice),
+       {Cause::LeftAlone, file("notifications.json")}},
+  };
+  for (const Case& hostile : cases) {
+    remove(file(hostile.name));
+    hostile.make(file(hostile.name));
+    const std::filesystem::file_type type = symlink_status(file(hostile.name)).type();
+    const std::optional<std::string> written = ReadFile(file(hostile.name));  // Nothing for what is no file.
+    device.Restart();
+    device.WaitFor("DataNoticeDialog", 1);
+    const DataNoticeScript::Wording wording = DataNoticeScript::WordingOf(hostile.told);
+    EXPECT_EQ(device.TextOf("DataNoticeDialog/Message"), ScriptLocalization::Get(wording.message)) << hostile.what;
+    EXPECT_EQ(device.TextOf("DataNoticeDialog/Path"), hostile.told.file.string()) << hostile.what;
+    device.Tap("DataNoticeDialog/OkButton");
+    sim::ReachMainMenu(device);
+    device.Run(1);
+    EXPECT_FALSE(device.IsShown("DataNoticeDialog")) << hostile.what;
+    EXPECT_EQ(PlayerProfile::Coins(), 4321) << hostile.what;
+    EXPECT_EQ(PlayerProfile::PlayerName(), "Maya") << hostile.what;
+    EXPECT_EQ(symlink_status(hostile.told.file).type(), type) << hostile.what;
+    EXPECT_TRUE(ReadFile(hostile.told.file) == written) << hostile.what;
+    remove(hostile.told.file);
+    WriteFileAtomically(file("preferences.json"), played);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "base/base_config.h"
 #include "base/util_lists.h"
 #include "engine/files.h"
+#include "platform/data_troubles.h"
 #include "sim/device.h"
+#include "support/hostile_files.h"
 
 namespace quillory {
 namespace {
@@ -76,6 +78,17 @@ TEST(BaseConfig, LoadsOncePerDeviceFromTheFileOrElseTheResource) {
   Catalogue::Instance()->Refresh();
   EXPECT_EQ(Catalogue::Instance()->Items(), nullptr);
   EXPECT_TRUE(Util::FilterList(Catalogue::Instance()->Items(), &Item::Order).empty());
+
+  // What is no file is left alone, and told.
+  const GiveUpAfter give_up(kSecondsBeforeGivingUp);
+  sim::Device with_pipe({.scene = ""});
+  Make(Hostile::NamedPipe, with_pipe.folder() / "Avatar");
+  EXPECT_GT(Orders().size(), 2u);
+  const std::optional<DataTroubles::Trouble> told = Service<DataTroubles>().TakeUntold();
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->cause, DataTroubles::Cause::LeftAlone);
+  EXPECT_EQ(told->file, with_pipe.folder() / "Avatar");
+  EXPECT_TRUE(is_fifo(with_pipe.folder() / "Avatar"));
 }
 
 TEST(BaseConfig, RemovesAnItemsOwnRecordAfterSortingAndSkipping) {

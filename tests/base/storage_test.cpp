@@ -212,6 +212,58 @@ TEST_F(Storage, ACoinBalanceThatIsNoNumberGoesAlsoWhereTheRegistryDoesNotKnowIt)
   }
 }
 
+// The type that the game asks a key for is what counts, not the registry's: a registry that disagrees with a value is
+// mended at the next save, and the value is kept where it reads as the type asked for.
+TEST_F(Storage, ARegistryThatDisagreesWithAValueIsMendedAndTheValueKept) {
+  struct Disagreement {
+    std::string registry;
+    std::string coins;
+    int coinsRead;
+    std::string mended;
+  };
+  const Disagreement disagreements[] = {
+      {"COINS:int,PLAYER_NAME:int", "4321", 4321, "COINS:int,PLAYER_NAME:string"},
+      {"COINS:string,PLAYER_NAME:float", "4321", 4321, "COINS:string,PLAYER_NAME:string"},
+      {"COINS:float,PLAYER_NAME:bool", "4321.5", 4321, "COINS:float,PLAYER_NAME:string"},
+      {"COINS:string,PLAYER_NAME:string", R"("lots")", 700, "COINS:string,PLAYER_NAME:string"},
+      {"COINS:text,PLAYER_NAME:", R"("4321")", 4321, "COINS:int,PLAYER_NAME:string"},
+  };
+  for (const Disagreement& disagreement : disagreements) {
+    WriteFileAtomically(device.folder() / "preferences.json",
+                        fmt::format(R"({{"__KEYS": "{}", "COINS": {}, "PLAYER_NAME": "Zoe"}})", disagreement.registry,
+                                    disagreement.coins));
+    for (int start = 1; start <= 3; ++start) {
+      const std::string where = disagreement.registry + ", start " + std::to_string(start);
+      device.Restart();
+      EXPECT_EQ(PlayerProfile::PlayerName(), "Zoe") << where;
+      EXPECT_EQ(PlayerProfile::Coins(), disagreement.coinsRead) << where;
+      EXPECT_EQ(Service<DataTroubles>().HasUntold(), start == 1 && disagreement.coinsRead == 700) << where;
+      store().Save();
+      EXPECT_THAT(Json::parse(*ReadFile(device.folder() / "preferences.json"))["__KEYS"].get<std::string>(),
+                  testing::StartsWith(disagreement.mended))
+          << where;
+    }
+    remove(device.folder() / "preferences.json.damaged-1");
+  }
+}
+
+// Of a profile that is no JSON, what is missing of the registry's keys, and the coins, were lost with the damage.
+TEST_F(Storage, WhatADamagedProfileLostIsToldByItsKeys) {
+  const Json played = PlayedProfile(device);
+  std::string text = played.dump(1);
+  const std::string coins = "\"COINS\": 4321";
+  text.replace(text.find(coins), coins.size(), "\"COINS\": 43x21");
+  WriteFileAtomically(device.folder() / "preferences.json", text);
+  device.Restart();
+  EXPECT_TRUE(PlayerProfile::PlayerName() == "Ann");
+  EXPECT_EQ(Service<Localization>().current().name, "French");
+  const std::optional<DataTroubles::Trouble> told = Service<DataTroubles>().TakeUntold();
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->cause, DataTroubles::Cause::PartlyDamaged);
+  EXPECT_THAT(told->keys, ElementsAre("COINS"));
+  EXPECT_EQ(PlayerProfile::Coins(), 700);
+}
+
 TEST_F(Storage, ARefusedCoinBalanceIsToldWithItsKeyAndWhereTheOldFileIs) {
   WriteFileAtomically(device.folder() / "preferences.json",
                       R"({"__KEYS": "COINS:int,PLAYER_NAME:string", "COINS": 1e300, "PLAYER_NAME": ["Ann"]})");

@@ -9,8 +9,13 @@
 #include <csignal>
 #include <limits>
 
+#include <set>
+
+#include "base/json.h"
 #include "engine/files.h"
+#include "platform/json_entries.h"
 #include "sim/device.h"
+#include "support/hostile_files.h"
 
 namespace quillory {
 namespace {
@@ -117,6 +122,165 @@ TEST(Preferences, AFileThatIsNoJsonObjectIsSetAsideWholeAndTheGameStartsOnDefaul
     EXPECT_EQ(told->file, aside);
     EXPECT_EQ(Preferences(folder.path()).Get<int>("COINS"), 700);
   }
+}
+
+TEST(Preferences, WhatIsNoRegularFileIsSetAsideAsItIsAndTheGameStartsOnDefaults) {
+  const GiveUpAfter give_up(kSecondsBeforeGivingUp);
+  const sim::Device device({.scene = ""});
+  for (const Hostile hostile : kEveryHostile) {
+    const sim::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "preferences.json";
+    Make(hostile, file);
+    const std::filesystem::file_type type = symlink_status(file).type();
+    const auto troubles = std::make_shared<DataTroubles>();
+    Preferences preferences(folder.path(), troubles);
+    EXPECT_FALSE(preferences.Has("COINS")) << NameOf(hostile);
+    preferences.Set("COINS", 700);
+    preferences.Flush();
+
+    const std::filesystem::path aside = folder.path() / "preferences.json.damaged-1";
+    EXPECT_EQ(symlink_status(aside).type(), type) << NameOf(hostile);
+    EXPECT_TRUE(device.HasLogged(file.string() + " is a")) << NameOf(hostile);
+    const std::optional<DataTroubles::Trouble> told = troubles->TakeUntold();
+    ASSERT_TRUE(told) << NameOf(hostile);
+    EXPECT_EQ(told->cause, DataTroubles::Cause::DamagedProfile) << NameOf(hostile);
+    EXPECT_EQ(told->file, aside) << NameOf(hostile);
+    EXPECT_EQ(Preferences(folder.path()).Get<int>("COINS"), 700) << NameOf(hostile);
+  }
+}
+
+// A profile as the game writes it: one entry to a line, in the order of the keys.
+std::string PlayedProfile() {
+  const sim::TemporaryFolder folder;
+  Preferences written(folder.path());
+  written.Set("__KEYS", "COINS:int,PLAYER_NAME:string,AUTO_PLAY_MODE:int,CURRENT_LANG:string");
+  written.Set("AUTO_PLAY_MODE", 1);
+  written.Set("AVATAR_INDEX", 2);
+  written.Set("COINS", 4321);
+  written.Set("CURRENT_LANG", "English (United States)");
+  written.Set("IsShowPrivacy", 0);
+  written.Set("Localization.Language", "English (United States)");
+  written.Set("PLAYER_NAME", "Zoë \"Z\"");
+  written.Flush();
+  return *ReadFile(folder.path() / "preferences.json");
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at == std::string::npos) throw std::invalid_argument("no " + from);
+  return text.replace(at, from.size(), to);
+}
+
+// Only the entries around the damage are lost; the file is set aside and the notice names what it can.
+TEST(Preferences, EveryEntryThatStandsWholeIsKeptOfAFileThatIsNoJson) {
+  const sim::Device device({.scene = ""});
+  const std::string played = PlayedProfile();
+  const std::string one_line = Json::parse(played).dump();
+  struct Damage {
+    std::string what;
+    std::string text;
+    std::set<std::string> gone;
+    std::vector<std::string> told = {};
+  };
+  const Damage damages[] = {
+      {"a number beyond any float",
+       Replaced(played, "\"AVATAR_INDEX\": 2", "\"AVATAR_INDEX\": 1e400"),
+       {"AVATAR_INDEX"},
+       {"AVATAR_INDEX"}},
+      {"not a number",
+       Replaced(played, "\"AUTO_PLAY_MODE\": 1", "\"AUTO_PLAY_MODE\": NaN"),
+       {"AUTO_PLAY_MODE"},
+       {"AUTO_PLAY_MODE"}},
+      {"a byte that is no UTF-8 in another text",
+       Replaced(played, "(United States)", "(United\xFFStates)"),
+       {"CURRENT_LANG"},
+       {"CURRENT_LANG"}},
+      {"a value nested deeper than any reader goes",
+       Replaced(played, "\"AVATAR_INDEX\": 2", "\"AVATAR_INDEX\": " + NestedLists(100'000)),
+       {"AVATAR_INDEX"},
+       {"AVATAR_INDEX"}},
+      {"a lost quotation mark", Replaced(played, "\"IsShowPrivacy\":", "\"IsShowPrivacy:"), {"IsShowPrivacy"}},
+      {"a quotation mark too many",
+       Replaced(played, "(United States)", "(United \"States)"),
+       {"CURRENT_LANG"},
+       {"CURRENT_LANG"}},
+      {"one line, and a byte gone",
+       Replaced(one_line, "\"AVATAR_INDEX\":2,", "\"AVATAR_INDEX\":2"),
+       {"AVATAR_INDEX"},
+       {"AVATAR_INDEX"}},
+      {"cut off",
+       played.substr(0, played.find("United States")),
+       {"CURRENT_LANG", "IsShowPrivacy", "Localization.Language", "PLAYER_NAME", "__KEYS"},
+       {"CURRENT_LANG"}},
+  };
+  const Json expected = Json::parse(played);
+  for (const Damage& damage : damages) {
+    const sim::TemporaryFolder folder;
+    WriteFileAtomically(folder.path() / "preferences.json", damage.text);
+    const auto troubles = std::make_shared<DataTroubles>();
+    const Preferences read(folder.path(), troubles);
+    for (const auto& [key, value] : expected.items()) {
+      if (damage.gone.contains(key)) {
+        EXPECT_FALSE(read.Has(key)) << damage.what << ": " << key;
+      } else {
+        EXPECT_EQ(read.Get<std::string>(key), value.is_string() ? value.get<std::string>() : value.dump())
+            << damage.what << ": " << key;
+      }
+    }
+    const std::filesystem::path aside = folder.path() / "preferences.json.damaged-1";
+    EXPECT_TRUE(ReadFile(aside) == damage.text) << damage.what;
+    const std::optional<DataTroubles::Trouble> told = troubles->TakeUntold();
+    ASSERT_TRUE(told) << damage.what;
+    EXPECT_EQ(told->cause, DataTroubles::Cause::PartlyDamaged) << damage.what;
+    EXPECT_EQ(told->file, aside) << damage.what;
+    EXPECT_THAT(told->keys, testing::ElementsAreArray(damage.told)) << damage.what;
+    EXPECT_FALSE(troubles->HasUntold()) << damage.what;
+  }
+}
+
+// Every byte of the game's own profile dropped, flipped in each of its bits, or with another put before it: outside
+// the coins' and the name's own lines, neither is lost.
+TEST(Preferences, OneDamagedByteAnywhereElseCostsNeitherTheCoinsNorTheName) {
+  const std::string played = PlayedProfile();
+  const auto line_of = [&](const std::string& key) {
+    const size_t start = played.find("\"" + key + "\"");
+    return std::pair(start, played.find('\n', start));
+  };
+  const auto [coins_start, coins_end] = line_of("COINS");
+  const auto [name_start, name_end] = line_of("PLAYER_NAME");
+  const auto is_outside = [&](size_t at, bool is_insertion) {
+    const auto inside = [&](size_t start, size_t end) {
+      return is_insertion ? at > start && at < end : at >= start && at < end;
+    };
+    return !inside(coins_start, coins_end) && !inside(name_start, name_end);
+  };
+  const std::string inserted = std::string("\"\\{}[],: \n0a\xFF\0", 14);
+  int changes = 0;
+  const auto expect_both_kept = [&](const std::string& text, const std::string& change) {
+    ++changes;
+    const JsonEntries entries = ReadJsonEntries(text, 100);
+    const auto found = [&](const char* key) {
+      return entries.readable.contains(key) ? entries.readable.at(key) : Json();
+    };
+    EXPECT_EQ(found("COINS"), 4321) << change;
+    EXPECT_EQ(found("PLAYER_NAME"), "Zoë \"Z\"") << change;
+  };
+  for (size_t at = 0; at <= played.size(); ++at) {
+    if (at < played.size() && is_outside(at, false)) {
+      expect_both_kept(std::string(played).erase(at, 1), "byte " + std::to_string(at) + " dropped");
+      for (int bit = 0; bit < 8; ++bit) {
+        std::string flipped = played;
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+        expect_both_kept(flipped, "bit " + std::to_string(bit) + " of byte " + std::to_string(at) + " flipped");
+      }
+    }
+    if (!is_outside(at, true)) continue;
+    for (const char byte : inserted) {
+      expect_both_kept(std::string(played).insert(at, 1, byte),
+                       "byte " + std::to_string(int(byte)) + " put before byte " + std::to_string(at));
+    }
+  }
+  EXPECT_GT(changes, 5000);
 }
 
 TEST(Preferences, AFailedWriteIsLoggedAndToldOnceAndTheNextFlushTriesAgain) {

@@ -68,6 +68,8 @@ void Device::Launch() {
   };
   const std::uint64_t seed = Random(options_.seed).Next() + launches_++;
   app_ = std::make_unique<App>(App::Setup{SharedAssets(), clock_, seed, log});
+  // First, as in the game, so that what goes wrong with the data folder's other files is told too.
+  ProvideStorage(*app_, folder());
   app_->Provide<System>(system_);
   app_->Provide<AudioOutput>(audio_);
   app_->Provide<Analytics>(analytics_);
@@ -75,7 +77,6 @@ void Device::Launch() {
   app_->Provide<WebClient>(std::make_shared<SimulatedWeb>());
   app_->Provide(std::make_shared<Links>(std::exchange(options_.openingLink, "")));
   app_->Provide(std::make_shared<Network>(link_.MakeConnector()));
-  ProvideStorage(*app_, folder());
   InstallGame(*app_);
   if (options_.prepare) options_.prepare(*app_);
   if (!options_.scene.empty()) app_->LoadScene(options_.scene);

@@ -1,5 +1,7 @@
 // The tour of the notices that tell the player what has gone wrong with the files of their data, each brought about
 // as a player would meet it: a file changed or broken by hand, or a data folder that takes no write.
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
@@ -44,7 +46,13 @@ void TourNotices(Gallery& gallery) {
   TakeNotice(gallery, device, "notice_settings");
   remove(device.folder() / "config.json");
 
-  WriteFileAtomically(device.folder() / "preferences.json", "{\"COINS\": 4321,");
+  // A named pipe that nobody writes to, which a plain read would wait on for good.
+  mkfifo((device.folder() / "config.json").c_str(), 0644);
+  device.Restart();
+  TakeNotice(gallery, device, "notice_left_alone");
+  remove(device.folder() / "config.json");
+
+  WriteFileAtomically(device.folder() / "preferences.json", "{\"COINS\": 43");  // Cut short: nothing can be read.
   device.Restart();
   ChooseLanguageAgain(gallery, device);
   TakeNotice(gallery, device, "notice_profile_damaged");

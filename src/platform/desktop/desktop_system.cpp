@@ -30,7 +30,8 @@ void DesktopSystem::SetClipboard(const std::string& text) { SDL_SetClipboardText
 
 // The machine's own id is confidential, so ours is derived from it.
 std::string DesktopSystem::DeviceId() const {
-  const std::string seed = "quillory:" + ReadFile("/etc/machine-id").value_or(g_get_host_name());
+  constexpr std::uintmax_t kLongestMachineId = 4096;  // 32 hexadecimal digits, as a rule.
+  const std::string seed = "quillory:" + ReadFile("/etc/machine-id", kLongestMachineId).value_or(g_get_host_name());
   return Handle<char, g_free>(g_compute_checksum_for_string(G_CHECKSUM_SHA256, seed.c_str(), -1)).get();
 }
 

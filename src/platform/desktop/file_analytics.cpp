@@ -1,10 +1,11 @@
 #include "platform/desktop/file_analytics.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/text.h"
+#include "platform/data_troubles.h"
 
 namespace quillory {
 
@@ -18,15 +19,23 @@ void FileAnalytics::LogEvent(const std::string& name, const AnalyticsParameters&
   Append(line.dump() + '\n');
 }
 
+// What stands in the file's place and is no regular file is left alone for the rest of the run.
 bool FileAnalytics::Append(std::string_view text) {
+  if (is_left_alone_) return false;
   std::error_code error;
-  if (file_size(path_, error) >= kFullBytes && !error) {
+  if (is_regular_file(path_, error) && file_size(path_, error) >= kFullBytes && !error) {
     rename(path_, std::filesystem::path(path_).replace_extension("old.jsonl"), error);
     if (error) remove(path_, error);
   }
-  std::ofstream file(path_, std::ios::app);
-  if (!(file << text << std::flush)) LogWarning("cannot write " + path_.string());
-  return file.good();
+  const std::optional<AppendFailure> failure = AppendToRegularFile(path_, text);
+  if (!failure) return true;
+  if (failure->isNoFile) {
+    is_left_alone_ = true;
+    LeaveAlone(path_, failure->why, CurrentDataTroubles());
+  } else {
+    LogWarning("cannot write " + path_.string() + ": " + failure->why);
+  }
+  return false;
 }
 
 }  // namespace quillory

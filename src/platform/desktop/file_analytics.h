@@ -24,6 +24,7 @@ class FileAnalytics final : public Analytics, public Poller {
 
   std::filesystem::path path_;
   Action<bool> on_checked_;
+  bool is_left_alone_ = false;
 };
 
 }  // namespace quillory

@@ -4,8 +4,15 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "platform/data_troubles.h"
 
 namespace quillory {
+namespace {
+
+// A schedule of a few dozen reminders takes some kilobytes.
+constexpr std::uintmax_t kLargestFileBytes = 1024 * 1024;
+
+}  // namespace
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NotificationChannel, id, name, description, importance)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, id, channel, title, text, smallIcon, largeIcon, fireUtcMillis,
@@ -13,10 +20,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, id, channel, title, text, small
 
 FileNotificationCenter::FileNotificationCenter(const std::filesystem::path& data_folder, const Clock& clock)
     : path_(data_folder / "notifications.json"), clock_(clock) {
-  const std::optional<std::string> text = ReadFile(path_);
-  if (!text) return;
+  const FileRead read = ReadDataFile(path_, kLargestFileBytes);
+  is_left_alone_ = read.outcome == FileRead::Outcome::Refused;
+  if (read.outcome != FileRead::Outcome::Read) return;
   try {
-    const nlohmann::json document = nlohmann::json::parse(*text);
+    const nlohmann::json document = nlohmann::json::parse(read.bytes);
     document.at("channels").get_to(channels_);
     for (const nlohmann::json& entry : document.at("schedule")) schedule_.emplace(entry.at("id"), entry);
   } catch (const nlohmann::json::exception& error) {
@@ -53,8 +61,9 @@ void FileNotificationCenter::CancelAll(Status status) {
   has_changed_ |= std::erase_if(schedule_, [&](const auto& entry) { return StatusOf(entry.first) == status; }) > 0;
 }
 
+// The schedule is made anew at every start, so one that cannot be kept costs nothing.
 void FileNotificationCenter::Save() {
-  if (!std::exchange(has_changed_, false)) return;
+  if (!std::exchange(has_changed_, false) || is_left_alone_) return;
   try {
     nlohmann::json document = {{"channels", channels_}, {"schedule", nlohmann::json::array()}};
     for (const auto& [id, notification] : schedule_) document["schedule"].push_back(notification);

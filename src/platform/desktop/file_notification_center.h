@@ -39,6 +39,8 @@ class FileNotificationCenter : public NotificationCenter, public Poller {
   std::map<std::string, NotificationChannel> channels_;
   std::map<int, Notification> schedule_;
   bool has_changed_ = false;
+  // What stands in the file's place is no schedule, and is not written over.
+  bool is_left_alone_ = false;
 };
 
 }  // namespace quillory
