@@ -36,6 +36,12 @@ DataNoticeScript::Wording DataNoticeScript::WordingOf(const DataTroubles::Troubl
               "The game cannot save to its data folder, which may be read-only or full. You can play on, but coins "
               "won or lost now will be gone when the game closes.",
               "Data folder:"};
+    case DataTroubles::Cause::CannotMakeFolder:
+      return {"Icon_Download", "Progress cannot be saved",
+              "The game cannot make its data folder, because the folder that should hold it cannot be written to. You "
+              "can play on, but coins won or lost now will be gone when the game closes. To keep them, make that "
+              "folder writable, or start the game with a folder of your own:\nquillory --data-dir FOLDER",
+              "Data folder:"};
     case DataTroubles::Cause::BrokenSettings: break;
   }
   return {"Icon_Gear", "Settings file has a mistake",

@@ -18,11 +18,15 @@ class DataTroubles {
     PartlyDamaged,   // Some entries of it could not be used. Only their keys start afresh.
     CannotSave,      // Writes fail, so what changes in this run is lost when it ends.
     BrokenSettings,  // config.json has a mistake. It is left as it is, and the defaults stand in for what it got wrong.
+    // There is no data folder, and none can be made where it should be. It takes the place of CannotSave, which
+    // follows from it.
+    CannotMakeFolder,
   };
 
   struct Trouble {
     Cause cause;
-    // Where the old file is kept (the damaged causes), the data folder (CannotSave), or the file at fault.
+    // Where the old file is kept (the damaged causes), the data folder (CannotSave, CannotMakeFolder), or the file at
+    // fault.
     std::filesystem::path file;
     // PartlyDamaged: the keys that start afresh.
     std::vector<std::string> keys = {};

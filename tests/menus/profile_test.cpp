@@ -94,7 +94,9 @@ class EmptyField : public MenuFixture {
     const AcrossTheField found = Measure(device, path, from_right);
     EXPECT_LT(found.caretTo, 0.1f) << path;
     EXPECT_LE(found.caretFrom, found.caretTo) << path << " shows its caret";
-    if (has_placeholder) EXPECT_GT(found.placeholderFrom, found.caretTo) << path;
+    if (has_placeholder) {
+      EXPECT_GT(found.placeholderFrom, found.caretTo) << path;
+    }
   }
 };
 
