@@ -42,6 +42,12 @@ DataNoticeScript::Wording DataNoticeScript::WordingOf(const DataTroubles::Troubl
               "A file in the game's data folder is not an ordinary file, or is far too large, so the game leaves it as "
               "it is and goes on without it. Your coins and your saved game are not affected.",
               kLeftHere};
+    case DataTroubles::Cause::CannotMakeFolder:
+      return {"Icon_Download", "Progress cannot be saved",
+              "The game cannot make its data folder, because the folder that should hold it cannot be written to. You "
+              "can play on, but coins won or lost now will be gone when the game closes. To keep them, make that "
+              "folder writable, or start the game with a folder of your own:\nquillory --data-dir FOLDER",
+              "Data folder:"};
     case DataTroubles::Cause::BrokenSettings: break;
   }
   return {"Icon_Gear", "Settings file has a mistake",

@@ -12,7 +12,12 @@ void ShowPlayerAvatar(const Ref<Sprite>& sprite) {
 }
 
 void AvatarCell::MarkOnly(const std::vector<Node>& cells, const Node& go) {
-  for (const Node& cell : cells) cell->Get<AvatarCell>()->SelecteBg->SetActive(cell == go);
+  for (const Node& cell : cells) cell->Get<AvatarCell>()->SetMarked(cell == go);
+}
+
+void AvatarCell::SetMarked(bool marked) {
+  SelecteBg->SetActive(marked);
+  m_SelectedTick->SetActive(marked);
 }
 
 void AvatarCell::ShowAvatar(const std::string& imageName, Action<Node> callback) {
@@ -31,7 +36,7 @@ void AvatarCell::BGOnTap() {
 void AvatarItemScript::UpdateUI(float gw, const std::string& imageName, Action<Node> callback) {
   ShowAvatar(imageName, std::move(callback));
   m_BG->SetSize({gw, gw});
-  SelecteBg->SetActive(imageName == PlayerProfile::AvatarName());
+  SetMarked(imageName == PlayerProfile::AvatarName());
 }
 
 }  // namespace quillory

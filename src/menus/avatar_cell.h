@@ -15,7 +15,8 @@ class AvatarCell : public Component {
  public:
   Node m_BG;  // Takes the taps.
   Ref<Sprite> m_AvatarIcon;
-  Node SelecteBg;
+  Node SelecteBg;       // Behind the avatar.
+  Node m_SelectedTick;  // Over it; shown with SelecteBg.
   std::string ImageName;
 
   // Shows the mark of the cell `go` and hides the others.
@@ -23,6 +24,7 @@ class AvatarCell : public Component {
 
  protected:
   void ShowAvatar(const std::string& imageName, Action<Node> callback);
+  void SetMarked(bool marked);
 
  private:
   void OnStart() override { OnTap(m_BG, &AvatarCell::BGOnTap); }

@@ -8,6 +8,10 @@
 namespace quillory {
 
 void DataTroubles::Report(Trouble trouble) {
+  if (trouble.cause == Cause::CannotMakeFolder) {
+    std::erase_if(untold_, [](const Trouble& untold) { return untold.cause == Cause::CannotSave; });
+    reported_.insert(Cause::CannotSave);
+  }
   if (reported_.insert(trouble.cause).second) {
     untold_.push_back(std::move(trouble));
     return;

@@ -22,11 +22,15 @@ class DataTroubles {
     CannotSave,      // Writes fail, so what changes in this run is lost when it ends.
     BrokenSettings,  // config.json has a mistake. It is left as it is, and the defaults stand in for what it got wrong.
     LeftAlone,       // A file of the data folder is no regular file, or far too large. The game does without it.
+    // There is no data folder, and none can be made where it should be. It takes the place of CannotSave, which
+    // follows from it.
+    CannotMakeFolder,
   };
 
   struct Trouble {
     Cause cause;
-    // Where the old file is kept (the damaged causes), the data folder (CannotSave), or the file at fault.
+    // Where the old file is kept (the damaged causes), the data folder (CannotSave, CannotMakeFolder), or the file at
+    // fault.
     std::filesystem::path file;
     // PartlyDamaged: the keys that start afresh.
     std::vector<std::string> keys = {};

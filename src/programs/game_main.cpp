@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -12,10 +13,12 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "indian/indian_set_up.h"
 #include "net/server_process.h"
 #include "online/network.h"
 #include "platform/config.h"
+#include "platform/data_troubles.h"
 #include "platform/desktop/data_folder_claim.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/desktop_system.h"
@@ -74,6 +77,16 @@ net::Endpoint ServerInTheSettings(Config& config) {
   throw std::runtime_error("the installed settings name no server as HOST:PORT");
 }
 
+// Nothing is saved in this run, which the window tells in words. A file that has the folder's name is found as a folder
+// that takes no write.
+void TellOfAMissingFolder(App& app, const std::filesystem::path& folder, const std::error_code& why) {
+  std::error_code ignored;
+  if (!why || exists(symlink_status(folder, ignored))) return;
+  LogWarning(fmt::format("cannot make the data folder {} ({}), so nothing is saved in this run", folder.string(),
+                         why.message()));
+  app.Service<DataTroubles>().Report({DataTroubles::Cause::CannotMakeFolder, folder});
+}
+
 void Play(const Options& options) {
   const bool is_indian = options.scene == Constants::kIndianScene;
   if (options.against_computer && !is_indian)
@@ -88,6 +101,7 @@ void Play(const Options& options) {
   App app({assets, std::make_shared<SystemClock>(), std::random_device()(),
            options.verbose ? LogEverything : LogToStandardError});
   ProvideStorage(app, data_folder);
+  TellOfAMissingFolder(app, data_folder, claim->WhyNoFolder());
   const net::Endpoint server = chosen_server ? *chosen_server : ServerInTheSettings(app.Service<Config>());
   ProvideDesktopServices(app, data_folder, *claim, window, options.link);
   app.Provide<System>(std::make_shared<DesktopSystem>(data_folder, server.IsLoopback()));

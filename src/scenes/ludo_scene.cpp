@@ -52,10 +52,24 @@ Node AddYardLight(const Node& picture, SeatColor color) {
   return light;
 }
 
+constexpr float kTimerRingSide = 146;
+constexpr float kTimerDiscSide = 152;  // The white disc behind the ring, which reaches further.
+constexpr float kNameGap = 8;          // Between the disc and the name's box.
+
+// The ring goes around the badge, over the inner end of the name's box as it is offline. A long name is shrunk or cut
+// to its box, which therefore ends short of the ring.
+void KeepNameClearOfTimer(const SeatPanel& panel) {
+  const Node name = panel.name->node();
+  const float ring_side = panel.badge.x + panel.inwards * (kTimerDiscSide / 2 + kNameGap);
+  const float far_side = name->position().x + panel.inwards * name->size().x / 2;
+  name->SetPosition({(ring_side + far_side) / 2, name->position().y});
+  name->SetSize({std::abs(far_side - ring_side), name->size().y});
+}
+
 void AddTimer(PlayerScript& seat, const SeatPanel& panel) {
   const Node root = seat.node();
-  seat.spr_TimerBg = AddSprite(root, "TimerRing", panel.badge, {146, 146});
-  AddSprite(seat.spr_TimerBg->node(), "Disc", {}, {152, 152})->node()->SetDepth(-4);
+  seat.spr_TimerBg = AddSprite(root, "TimerRing", panel.badge, {kTimerRingSide, kTimerRingSide});
+  AddSprite(seat.spr_TimerBg->node(), "Disc", {}, {kTimerDiscSide, kTimerDiscSide})->node()->SetDepth(-4);
   seat.m_WaitnigTimer = AddSprite(root, "Disc", panel.badge + Vec2{-44 * panel.inwards, 52}, {56, 56})->node();
   seat.m_WaitnigTimer->SetColor(kPurple);
   AddSprite(seat.m_WaitnigTimer, "Icon_Clock", {}, {44, 44});
@@ -93,7 +107,9 @@ void AddOnlineParts(PlayerScript& seat, const SeatPanel& panel, const Ref<EmojiS
   seat.AvatarParent = AddSprite(root, "Disc", panel.badge, {74, 74})->node();
   seat.AvatarParent->SetScale(1.62f);
   seat.AvatarParent->SetDepth(-3);
-  seat.m_myQuillory = AddLabel(root, "OwnMark", panel.name->node()->position() + Vec2{0, 58}, {150, 34},
+  KeepNameClearOfTimer(panel);
+  const Node name = panel.name->node();
+  seat.m_myQuillory = AddLabel(root, "OwnMark", name->position() + Vec2{0, 58}, {name->size().x, 34},
                                kLightText.Sized(26).Colored(kGold), ScriptLocalization::Get("You"))
                           ->node();
   seat.m_LowWifiContainer =

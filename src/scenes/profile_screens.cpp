@@ -21,7 +21,10 @@ void BuildAvatarCell(const Node& node) {
   cell->m_BG = node;
   cell->SelecteBg = AddHighlight(node, kCellSize - Vec2{10, 10});
   cell->m_AvatarIcon = AddSprite(node, "UserIcon_01");
-  AddTick(cell->SelecteBg, {56, -56}, 46)->SetDepth(1);
+  // It lies over the avatar by coming after it, not by a depth, which would also lift it over any screen above this
+  // one.
+  cell->m_SelectedTick = AddTick(node, {56, -56}, 46);
+  cell->m_SelectedTick->Hide();
   MakeButton(node, cell->m_AvatarIcon->node(), kTravel);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/theme.h"
 
+#include "base/captions.h"
 #include "engine/tween.h"
 
 namespace quillory {
@@ -161,16 +162,27 @@ Node AddCloseButton(const Dialog& dialog) {
   return close;
 }
 
+// Text starts at the start of the field, the right in a language written from right to left, so that the caret of an
+// empty one stands there too, just before the placeholder, and not across it.
 Ref<TextInput> AddTextInput(const Node& parent, std::string name, Vec2 position, Vec2 size) {
+  constexpr float kCaretRoom = 14;  // Between the caret of an empty field and its placeholder.
   Node field = AddPanel(parent, std::move(name), Surface::Field, position, size, 28)->node();
   field->Add<TapArea>();
   const Vec2 room = size - Vec2{48, 12};
   const TextStyle style = kInkText.Sized(std::min(size.y * 0.48f, 56.f));
-  Ref<Label> placeholder = AddLabel(field, "Placeholder", {}, room, style.Colored(Color::Hex(0xB3ACD6)));
+  Ref<Label> placeholder =
+      AddLabel(field, "Placeholder", {}, room - Vec2{kCaretRoom, 0}, style.Colored(Color::Hex(0xB3ACD6)));
   Ref<Label> label = AddLabel(field, "Value", {}, room, style.Cuttable());
   Ref<TextInput> input = field->Add<TextInput>();
   input->placeholder = placeholder;
   input->label = label;
+  FollowLanguage(field, [label, placeholder] {
+    const bool from_right = IsRightToLeft();
+    const Align start = from_right ? Align::Right : Align::Left;
+    label->SetStyle(label->style().Aligned(start));
+    placeholder->SetStyle(placeholder->style().Aligned(start));
+    placeholder->node()->SetPosition({(from_right ? -1.f : 1.f) * kCaretRoom / 2, 0});
+  });
   return input;
 }
 

@@ -106,6 +106,20 @@ TEST_F(DataNotice, AFolderThatCannotBeWrittenIsToldOnceAtTheStart) {
   ExpectNoMore();
 }
 
+// The program tells this when its data folder cannot be made. That nothing can be saved follows from it, and is not
+// told again, whichever is heard of first.
+TEST_F(DataNotice, AFolderThatCannotBeMadeIsToldInWordsOnce) {
+  sim::ReachMainMenu(device, "Maya", "French");
+  const std::filesystem::path folder = device.folder() / "read-only" / "quillory";
+  for (const Cause cause : {Cause::CannotSave, Cause::CannotMakeFolder, Cause::CannotSave}) {
+    Service<DataTroubles>().Report({cause, folder});
+  }
+  ExpectNotice({Cause::CannotMakeFolder, folder});
+  ExpectNoMore();
+  EXPECT_THAT(ScriptLocalization::Get(DataNoticeScript::WordingOf({Cause::CannotMakeFolder}).message),
+              testing::HasSubstr("--data-dir"));
+}
+
 // A write that fails in the middle of a game waits for the menus, lest it cover the board.
 TEST_F(DataNotice, ATroubleInAGameWaitsForTheMenus) {
   sim::ReachMainMenu(device);

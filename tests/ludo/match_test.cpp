@@ -158,6 +158,23 @@ TEST(OnlineTimer, TimeAwayCountsAndTheLastLifeSendsThePlayerOut) {
   EXPECT_EQ(match.device(1).TextOf("OnlinePodiumScreen/Place"), "1st place!");
 }
 
+// A long name is shrunk or cut to its box, so the box must end short of the turn timer's ring, and so must the mark of
+// the own seat above it.
+TEST(OnlineTimer, LeavesEverySeatsNameClear) {
+  constexpr int kSeats = 4;
+  Match match(kSeats);
+  const auto bounds = [](const Node& node) { return node->WorldTransform().Bounds(node->size()); };
+  for (int index = 0; index < kSeats; ++index) {
+    for (const Ref<Seat>& seat : match.game(index).arrPlayers) {
+      const Node disc = seat.As<PlayerScript>()->spr_TimerBg->node()->Find("Disc");
+      for (const char* words : {"PlayerName", "OwnMark"}) {
+        const Rect overlap = bounds(seat->node()->Find(words)).Intersection(bounds(disc));
+        EXPECT_TRUE(overlap.IsEmpty()) << seat->node()->name() << "/" << words << " on device " << index;
+      }
+    }
+  }
+}
+
 TEST(OnlineAlerts, TheBackKeyClosesTheDisconnectionAlertAndLeavesTheWayOutByThePauseScreen) {
   Match match(2);
   sim::Device& device = match.device(0);

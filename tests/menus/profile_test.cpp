@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/drawing/renderer.h"
 #include "menus/menu_fixture.h"
 #include "menus/picture_catalogues.h"
 #include "scenes/emoji_picker.h"
@@ -41,6 +42,86 @@ TEST_F(FirstRun, ItOffersTheSoundRecordsOfAReplacedCatalogueAndInsistsOnAName) {
   device.Tap("DoneButton");
   EXPECT_EQ(device.TextOf("Badge/Name"), "李明明");
   EXPECT_EQ(device.Require("Badge/AvatarButton")->Get<Sprite>()->spriteName(), "UserIcon_02");
+}
+
+bool IsNear(std::uint32_t pixel, std::uint32_t rgb, int tolerance) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) > tolerance)
+      return false;
+  }
+  return true;
+}
+
+// Where the caret and the placeholder's letters lie across a field, from 0 at its start to 1 at its end, judged by the
+// colours of ink and of the placeholder. The edges of the caret blend towards the field, never to the latter.
+struct AcrossTheField {
+  float caretFrom = 1;
+  float caretTo = 0;
+  float placeholderFrom = 1;
+};
+
+AcrossTheField Measure(sim::Device& device, const std::string& path, bool from_right = false) {
+  constexpr Viewport kView{{540, 960}};
+  constexpr int kInset = 6;  // Pixels, past the field's rim.
+  constexpr std::uint32_t kInk = 0x2A2456, kPlaceholder = 0xB3ACD6;
+  const Node field = device.Require(path);
+  const Rect box = field->WorldTransform().Bounds(field->size());
+  const Vec2 top_left = kView.ToPixels({box.min.x, box.max.y}), bottom_right = kView.ToPixels({box.max.x, box.min.y});
+  const Bitmap picture = device.Screenshot();
+  AcrossTheField found;
+  for (int y = static_cast<int>(top_left.y) + kInset; y < static_cast<int>(bottom_right.y) - kInset; ++y) {
+    for (int x = static_cast<int>(top_left.x) + kInset; x < static_cast<int>(bottom_right.x) - kInset; ++x) {
+      const std::uint32_t pixel = picture.pixels[y * picture.width + x];
+      const float from_left = (x - top_left.x) / (bottom_right.x - top_left.x);
+      const float across = from_right ? 1 - from_left : from_left;
+      if (IsNear(pixel, kInk, 0x30)) {
+        found.caretFrom = std::min(found.caretFrom, across);
+        found.caretTo = std::max(found.caretTo, across);
+      } else if (IsNear(pixel, kPlaceholder, 0x0C)) {
+        found.placeholderFrom = std::min(found.placeholderFrom, across);
+      }
+    }
+  }
+  return found;
+}
+
+class EmptyField : public MenuFixture {
+ protected:
+  // Empties the field that has the keyboard.
+  void ExpectCaretAtTheStart(const std::string& path, bool has_placeholder, bool from_right = false) {
+    Retype("");
+    device.Run(0.5);
+    const AcrossTheField found = Measure(device, path, from_right);
+    EXPECT_LT(found.caretTo, 0.1f) << path;
+    EXPECT_LE(found.caretFrom, found.caretTo) << path << " shows its caret";
+    if (has_placeholder) {
+      EXPECT_GT(found.placeholderFrom, found.caretTo) << path;
+    }
+  }
+};
+
+// Every field that a name or a code is typed into, emptied and with the keyboard; the first in Arabic, whose fields
+// start on the right.
+TEST_F(EmptyField, HasItsCaretAtItsStartAndBeforeItsPlaceholder) {
+  sim::PickLanguage(device, "Arabic");
+  TapAll({"ContinueButton", "OkButton", "PlayButton"});
+  device.WaitFor("FirstRun/NameInput");
+  device.Tap("FirstRun/NameInput");
+  ExpectCaretAtTheStart("FirstRun/NameInput", true, true);
+  device.Type("Maya");
+  TapAll({"FirstRun/DoneButton", "Home/LanguageButton"});
+  sim::PickLanguage(device, "English (United States)");
+  device.Tap("LanguageScreen/ContinueButton");
+
+  const std::pair<std::vector<const char*>, const char*> fields[] = {
+      {{"FriendsButton", "JoinRoomButton", "RoomIdInput"}, "RoomIdInput"},
+      {{"EnterRoomIdScreen/CloseButton", "ProfileButton", "ProfileScreen/EditButton"}, "ProfileScreen/NameInput"},
+      {{"ProfileScreen/CloseButton", "Badge/EditButton"}, "Badge/NameInput"},
+  };
+  for (const auto& [taps, field] : fields) {
+    for (const char* path : taps) device.Tap(path);
+    ExpectCaretAtTheStart(field, std::string_view(field) == "RoomIdInput");
+  }
 }
 
 TEST_F(FirstRun, AnEmptyCatalogueAndAVeryLongNameDoNoHarm) {

@@ -1,3 +1,5 @@
+#include "engine/drawing/draw_order.h"
+#include "engine/stage.h"
 #include "menus/menu_fixture.h"
 
 namespace quillory {
@@ -48,6 +50,34 @@ TEST_F(Splash, AnInviteLeadsStraightToItsRoomWhateverKeysArePressed) {
 
   device.Restart();
   EXPECT_TRUE(device.IsShown("LanguageScreen"));
+}
+
+// After an invite a new player meets the language screen in the main menu, over the first-run screen. Nothing of what
+// it covers may lie over it, however high a depth that holds within its own screen.
+TEST_F(Splash, AfterAnInviteTheLanguageScreenHidesTheMenuBeneathWhole) {
+  device.DeliverLink(kInvite);
+  AwaitScene(Constants::kLudoScene);
+  ReturnToMenu();
+  ASSERT_TRUE(device.IsShown("LanguageScreen") && device.IsShown("FirstRun"));
+  sim::PickLanguage(device, "French");
+  device.Run(1);
+
+  const Node screen = device.Require("LanguageScreen");
+  const auto is_part_of_it = [&](const Placement& placed) {
+    for (const GameObject* object = placed.object; object; object = object->parent().get()) {
+      if (object == screen.get()) return true;
+    }
+    return false;
+  };
+  std::vector<Placement> drawn;
+  DrawOrder::CollectWidgets(*device.app().stage().root(), drawn);
+  std::vector<std::string> over_it;
+  for (auto placed = std::find_if(drawn.begin(), drawn.end(), is_part_of_it); placed != drawn.end(); ++placed) {
+    if (!is_part_of_it(*placed)) over_it.push_back(placed->object->name());
+  }
+  EXPECT_THAT(over_it, testing::IsEmpty());
+  EXPECT_TRUE(device.IsShown("French/Mark"));
+  EXPECT_FALSE(device.IsShown("English (United States)/Mark"));
 }
 
 TEST_F(Splash, AnInviteWithoutInternetEndsInAnAlertAndIsNotRetried) {

@@ -13,11 +13,13 @@ namespace {
 class Program : public testing::Test {
  protected:
   // It has no display unless `environment` names one.
-  void ExpectOneLine(const std::string& environment, const std::string& options, const std::string& words) {
+  void ExpectOneLine(const std::string& environment, const std::string& options, const std::string& words,
+                     const std::filesystem::path& data_folder = {}) {
     const std::filesystem::path errors = folder.path() / "errors";
     const int status = std::system(
         fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} timeout 60 '{}' --data-dir '{}' {} 2>'{}'",
-                    environment, program.string(), folder.path().string(), options, errors.string())
+                    environment, program.string(), (data_folder.empty() ? folder.path() : data_folder).string(),
+                    options, errors.string())
             .c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
     EXPECT_THAT(ReadFile(errors).value_or(""), testing::MatchesRegex("quillory: [^\n]*" + words + "[^\n]*\n"));
@@ -42,6 +44,12 @@ TEST_F(Program, SaysInOneLineWhichOptionIsBad) {
 TEST_F(Program, ABrokenSettingsFileDoesNotStopTheStart) {
   WriteFileAtomically(folder.path() / "config.json", "{\n\"server\": \"a\nb");
   ExpectOneLine("", "", "display");
+}
+
+// The window says in words that nothing can be saved. Under a file, the folder cannot be made even by root.
+TEST_F(Program, ADataFolderThatCannotBeMadeDoesNotStopTheStart) {
+  WriteFileAtomically(folder.path() / "file", "");
+  ExpectOneLine("", "", "display", folder.path() / "file" / "quillory");
 }
 
 TEST_F(Program, SaysInOneLineThatItsAssetsAreMissing) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "platform/data_troubles.h"
 #include "sim/menu_walk.h"
 #include "sim/screens.h"
 
@@ -62,6 +63,11 @@ void TourNotices(Gallery& gallery) {
   device.Restart();
   ChooseLanguageAgain(gallery, device);
   TakeNotice(gallery, device, "notice_cannot_save");
+
+  // The program tells this when it cannot make its data folder, which a device of the simulator is given made.
+  device.app().Service<DataTroubles>().Report(
+      {DataTroubles::Cause::CannotMakeFolder, device.folder() / "read-only" / "quillory"});
+  TakeNotice(gallery, device, "notice_cannot_make_folder");
 }
 
 }  // namespace quillory::sim

@@ -34,7 +34,11 @@ class SocketAddress {
 
 std::unique_ptr<DataFolderClaim> DataFolderClaim::Take(const std::filesystem::path& folder, const std::string& link) {
   if (link.size() > kLongestLinkBytes) throw std::runtime_error("the link is too long");
-  create_directories(folder);
+  std::error_code why_no_folder, ignored;
+  create_directories(folder, why_no_folder);
+  if (why_no_folder && !is_directory(folder, ignored)) {
+    return std::unique_ptr<DataFolderClaim>(new DataFolderClaim(why_no_folder));
+  }
   std::unique_ptr<DataFolderClaim> claim(new DataFolderClaim(folder));
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (claim->TryLock()) {
@@ -58,8 +62,8 @@ DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder)
 
 DataFolderClaim::~DataFolderClaim() {
   if (is_listening_) unlinkat(folder_, kSocketName, 0);
-  close(socket_);
-  close(folder_);
+  if (socket_ >= 0) close(socket_);
+  if (folder_ >= 0) close(folder_);
 }
 
 bool DataFolderClaim::TryLock() {
