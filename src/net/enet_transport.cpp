@@ -34,7 +34,7 @@ constexpr std::size_t kMaxBacklogBytes = 128 * 1024;  // Sent to one client but 
 // And to all: beyond it, a client that holds more than a small share is let go.
 constexpr std::size_t kBacklogBudget = 256 * 1024 * 1024;
 constexpr std::size_t kBacklogShareWhenShort = 16 * 1024;
-constexpr enet_uint16 kMostAhead = 64;  // Reliable messages received beyond the next one.
+constexpr enet_uint16 kMostAhead = 32;  // Reliable messages received beyond the next one.
 // A connection that the server closes is given up after this long if the client does not acknowledge its goodbye.
 constexpr enet_uint32 kClosingTimeOutMs = 2'000;
 constexpr std::size_t kPacketOverheadBytes = 200;  // About what ENet keeps beside each packet's bytes.
@@ -445,10 +445,10 @@ std::unique_ptr<EnetConnection> ConnectOverEnet(const Endpoint& server, std::opt
   return std::make_unique<ClientEnd>(server, from);
 }
 
-std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address) {
+std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address, std::size_t slots) {
   const std::optional<ENetAddress> resolved = Resolve(address);
   if (!resolved) throw std::runtime_error(fmt::format("no address is known for \"{}\"", address.host));
-  Host host = MakeHost(&*resolved, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+  Host host = MakeHost(&*resolved, std::min<std::size_t>(slots, ENET_PROTOCOL_MAXIMUM_PEER_ID));
   if (!host) throw std::runtime_error(fmt::format("cannot listen on {}: {}", address.ToString(), std::strerror(errno)));
 
   // The server turns away a connection over the limit and says why. This wider bound also counts those that are half

@@ -34,8 +34,11 @@ class EnetListener : public Listener {
   virtual void Wait(Time limit) = 0;
 };
 
+inline constexpr std::size_t kMostSlots = 4095;  // As many as ENet can number.
+
 // Port 0 picks a free port. A request when every slot is taken is told that the server is full. Throws
 // std::runtime_error when the address cannot be had.
-std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address);
+std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address,
+                                             std::size_t slots = kMostSlots);
 
 }  // namespace quillory::net

@@ -41,7 +41,8 @@ void OnLineContainerScript::OnWake() {
 }
 
 void OnLineContainerScript::OnEnable() {
-  for (const Node& part : {lbl_Connecting->node(), m_GoButton, m_Vs_Bg, m_PotContainer, m_BackButton, m_TimerBg}) {
+  for (const Node& part : {lbl_Connecting->node(), lbl_ConnectNote->node(), m_GoButton, m_Vs_Bg, m_PotContainer,
+                           m_BackButton, m_TimerBg}) {
     part->Hide();
   }
   for (const Ref<Label>& label : {lbl_Status, lbl_Ping, lbl_PlayerInRoon}) {
@@ -96,7 +97,33 @@ void OnLineContainerScript::OnDestroy() { Network::get().LeaveRoom(); }
 
 // Finding a room.
 
-void OnLineContainerScript::OnConnected() { Network::get().JoinLobby(); }
+void OnLineContainerScript::OnConnected() {
+  lbl_ConnectNote->Hide();
+  Network::get().JoinLobby();
+}
+
+// Only a full server is asked again; any other failure leaves the player with the Back button, as ever.
+void OnLineContainerScript::OnConnectFailed(net::DisconnectCause cause) {
+  if (cause != net::DisconnectCause::ServerFull) return;
+  lbl_ConnectNote->SetText(ScriptLocalization::Get("The server is full. Trying again in a moment…"));
+  lbl_ConnectNote->Show();
+  Invoke("Reconnect", kFullServerRetry, &OnLineContainerScript::Reconnect);
+}
+
+// The server lets go of a connection that has found no room for long. Still looking, the lobby connects afresh.
+void OnLineContainerScript::OnConnectionLost(net::DisconnectCause cause) {
+  if (cause == net::DisconnectCause::Idle && IsShown() && lbl_Connecting->IsShown()) Reconnect();
+}
+
+void OnLineContainerScript::Reconnect() {
+  if (!Network::get().IsConnected()) Network::get().Connect(SFSVersion);
+}
+
+void OnLineContainerScript::OnJoinDelayed(net::Time) {
+  lbl_ConnectNote->SetText(
+      ScriptLocalization::Get("Many players on your network are joining at once. Trying again in a moment…"));
+  lbl_ConnectNote->Show();
+}
 
 void OnLineContainerScript::FindRoom() {
   if (!PlayerProfile::IsFriendMode()) return JoinRandomRoom();

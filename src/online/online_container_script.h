@@ -18,6 +18,7 @@ class OnLineContainerScript : public NetworkBehaviour {
   static constexpr int BET_VALUES = kBetStep;
   static constexpr int kMaxPlayers = 4;
   static constexpr net::ViewId kView = 1;
+  static constexpr float kFullServerRetry = 5;  // Seconds until a full server is asked again.
   // The rows of the own avatar and of the others', each with a Table.
   static constexpr const char* kOwnRow = "Me_Parent";
   static constexpr const char* kOpponentsRow = "Opp_Parent";
@@ -39,6 +40,7 @@ class OnLineContainerScript : public NetworkBehaviour {
   Ref<Label> lblQuitHeader, lblQuitMsg, lblQuitYes, lblQuitNo;
   Ref<Label> lblTimeoutHeader, lblTimeoutMsg, lblTimeoutOk;
   Ref<Label> lbl_Status, lbl_Ping, lbl_PlayerInRoon;
+  Ref<Label> lbl_ConnectNote;  // Under the connecting label: why the room server keeps the player waiting.
 
   // Called at most once, with the second of the room's clock at which the match begins. Settings::dicPhotonPlayers
   // then holds the same 2 to 4 objects on every device, the own one among them.
@@ -63,7 +65,10 @@ class OnLineContainerScript : public NetworkBehaviour {
   void OnDestroy() override;
 
   void OnConnected() override;
+  void OnConnectFailed(net::DisconnectCause cause) override;
+  void OnConnectionLost(net::DisconnectCause cause) override;
   void OnLobbyJoined() override { FindRoom(); }
+  void OnJoinDelayed(net::Time pause) override;
   void OnRandomJoinFailed(net::Refusal reason) override;
   void OnCreateFailed(net::Refusal reason) override;
   void OnJoinFailed(net::Refusal reason) override;
@@ -74,6 +79,7 @@ class OnLineContainerScript : public NetworkBehaviour {
   void JoinRoomWithName();
   void CreateRoom(const std::string& room_name, bool visible);
   void Leave();
+  void Reconnect();
   void SetCaptions();
   void ShowDiagnostics();
   void ShowBackButton();

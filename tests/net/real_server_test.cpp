@@ -15,9 +15,11 @@
 
 #include "net/enet_transport.h"
 #include "net/handshake_cookie.h"
+#include "net/room_server.h"
 #include "net/server_process.h"
 #include "sim/handshake_flood.h"
 #include "sim/loopback_address.h"
+#include "sim/slow_relay.h"
 #include "witness.h"
 
 namespace quillory::net {
@@ -27,6 +29,7 @@ using namespace std::chrono_literals;
 using sim::LoopbackAddress;
 using sim::LoopbackNetwork;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Time kPatience = 30s;
 
@@ -62,6 +65,42 @@ class RealServer : public testing::Test {
   std::optional<ServerProcess> server;
   Connector connector;
   std::list<Witness> witnesses;
+};
+
+// A bare ENet peer, to send what our own client never would, or to vanish without a word. It brings the server's
+// cookie back as our own client does.
+struct BarePeer {
+  explicit BarePeer(const Endpoint& to, std::uint32_t from = htonl(INADDR_LOOPBACK))
+      : host(HostAt(from), enet_host_destroy), server{htonl(INADDR_LOOPBACK), to.port} {
+    host->intercept = [](ENetHost* receiver, ENetEvent*) {
+      reply = ReadHandshakeReply({receiver->receivedData, receiver->receivedDataLength});
+      return reply ? 1 : 0;
+    };
+    peer = enet_host_connect(host.get(), &server, 1, 0);
+  }
+
+  bool IsConnected() {
+    ENetEvent event;
+    if (enet_host_service(host.get(), &event, 0) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) is_connected = true;
+    if (reply) {
+      enet_peer_reset(peer);
+      peer = enet_host_connect(host.get(), &server, 1, ntohl(std::exchange(reply, std::nullopt)->cookie));
+    }
+    enet_host_flush(host.get());
+    return is_connected;
+  }
+
+  static ENetHost* HostAt(std::uint32_t from) {
+    const ENetAddress local{.host = from};
+    return enet_host_create(&local, 1, 1, 0, 0);
+  }
+
+  static inline std::optional<HandshakeReply> reply;  // ENet's hook takes nothing but the host.
+  // Destroying it says nothing to the server: the peer vanishes.
+  std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host;
+  ENetAddress server;
+  ENetPeer* peer = nullptr;
+  bool is_connected = false;
 };
 
 TEST_F(RealServer, CarriesAMatchAndStopsCleanly) {
@@ -212,6 +251,120 @@ TEST_F(RealServer, LetsNewcomersInThroughAFloodOfHalfOpenHandshakes) {
   EXPECT_THAT(Await(second, 1), ElementsAre("still well"));
 }
 
+// A class behind one router on a slow line: they all connect at the same instant, make rooms and join their friends'
+// rooms, beside one of them who tries codes as fast as it may, and none is refused or kept waiting for it.
+TEST_F(RealServer, AClassBehindOneSlowAddressGetsInAtTheFirstTry) {
+  constexpr int kPairs = 15;
+  Start();
+  const std::uint32_t school = LoopbackAddress(LoopbackNetwork::Crowd, 3);
+  const sim::SlowRelay router(server->Address(), {.outside = school});
+  Witness& guesser =
+      witnesses.emplace_back([address = server->Address(), school] { return ConnectOverEnet(address, school); });
+  guesser.client.Connect("1", RealTime());
+  int guesses = 0;
+  const auto guess = [&] {
+    if (guesser.client.State() == ClientState::InLobby) guesser.client.JoinRoom(std::to_string(10'000 + guesses++));
+  };
+  ASSERT_TRUE(RunUntil([&] {
+    guess();
+    return guesses > ServerLimits{}.guessBurst;
+  }));
+
+  std::vector<Witness*> pupils;
+  for (int pupil = 0; pupil < 2 * kPairs; ++pupil) {
+    pupils.push_back(&witnesses.emplace_back([address = router.Address()] { return ConnectOverEnet(address); }));
+    pupils.back()->client.Connect("1", RealTime());
+  }
+  std::vector<bool> has_asked(pupils.size());
+  EXPECT_TRUE(RunUntil([&] {
+    guess();
+    for (int pupil = 0; pupil < 2 * kPairs; ++pupil) {
+      RoomClient& client = pupils[pupil]->client;
+      const std::string code = std::to_string(20'000 + pupil % kPairs);
+      const bool is_creator = pupil < kPairs;
+      if (client.State() != ClientState::InLobby || has_asked[pupil]) continue;
+      if (!is_creator && !pupils[pupil - kPairs]->client.InRoom()) continue;
+      has_asked[pupil] = true;
+      is_creator ? client.CreateRoom(code, {.visible = false}) : client.JoinRoom(code);
+    }
+    return std::ranges::all_of(pupils, [](Witness* pupil) { return pupil->client.InRoom(); });
+  }));
+
+  for (Witness* pupil : pupils) {
+    EXPECT_THAT(pupil->heard, testing::Each(testing::StartsWith("joined"))) << pupil->client.Room().name;
+  }
+  EXPECT_THAT(guesser.News(), testing::Contains(testing::StartsWith("put off")));
+  // All leave together, rather than each waiting in turn for its goodbye to cross the slow line.
+  for (Witness* pupil : pupils) pupil->client.Disconnect();
+  RunUntil([&, end = RealTime() + 1s] { return RealTime() > end; });
+}
+
+// Requests made up in an address's name cost it nothing: its players still get in at the first try.
+TEST_F(RealServer, ForgedRequestsLeaveAnAddressItsHandshakes) {
+  constexpr int kFamily = 5, kForgedEachRound = 20;
+  Start();
+  const std::uint32_t home = LoopbackAddress(LoopbackNetwork::Crowd, 4);
+  sim::HandshakeFlood forger(server->Address(), std::vector{home});
+  forger.Send(kForgedEachRound);
+  std::vector<Witness*> family;
+  for (int member = 0; member < kFamily; ++member) {
+    family.push_back(
+        &witnesses.emplace_back([address = server->Address(), home] { return ConnectOverEnet(address, home); }));
+    family.back()->client.Connect("1", RealTime());
+  }
+  EXPECT_TRUE(RunUntil([&] {
+    forger.Send(kForgedEachRound);
+    return std::ranges::all_of(family, [](Witness* member) { return member->client.State() == ClientState::InLobby; });
+  }));
+  for (Witness* member : family) EXPECT_THAT(member->News(), IsEmpty());
+  EXPECT_THAT(forger.Answered(), testing::Each(0));
+  EXPECT_GT(forger.Cookies(), 0);
+}
+
+// A client that vanishes without a word frees its slot once it has been silent for long, so that an address that may
+// hold one connection gets the next one in, however many have vanished before.
+TEST_F(RealServer, AVanishedClientFreesItsSlot) {
+  constexpr int kVanished = 3;
+  constexpr Time kWellBeforeTheTransportGivesUp = 8s;
+  Start({"--silence", "2", "--connections-per-address", "1"});
+  const std::uint32_t home = LoopbackAddress(LoopbackNetwork::Crowd, 5);
+  for (int vanished = 0; vanished < kVanished; ++vanished) {
+    {
+      BarePeer phone(server->Address(), home);
+      ASSERT_TRUE(RunUntil([&] { return phone.IsConnected(); }));
+    }
+    const Time gone = RealTime();
+    Witness& next =
+        witnesses.emplace_back([address = server->Address(), home] { return ConnectOverEnet(address, home); });
+    EXPECT_TRUE(RunUntil([&] {
+      if (next.client.State() == ClientState::Disconnected) next.client.Connect("1", RealTime());
+      return next.client.State() == ClientState::InLobby;
+    }));
+    EXPECT_LT(RealTime() - gone, kWellBeforeTheTransportGivesUp) << vanished;
+    next.client.Disconnect();
+    witnesses.pop_back();
+  }
+}
+
+TEST_F(RealServer, AFullServerSaysSo) {
+  const std::unique_ptr<EnetListener> listener = ListenOverEnet({.port = 0}, 8, 2);
+  std::vector<std::unique_ptr<Connection>> clients;
+  std::vector<std::vector<TransportEvent>> heard(3);
+  for (int client = 0; client < 3; ++client) clients.push_back(ConnectOverEnet({.port = listener->Port()}));
+  const auto opened = [&](int client) {
+    return std::ranges::count(heard[client], TransportEvent::Kind::Opened, &TransportEvent::kind) > 0;
+  };
+  EXPECT_TRUE(RunUntil([&] {
+    listener->Poll();
+    for (int client = 0; client < 3; ++client)
+      std::ranges::move(clients[client]->Poll(), std::back_inserter(heard[client]));
+    return opened(0) && opened(1) && !heard[2].empty();
+  }));
+  EXPECT_THAT(heard[2],
+              ElementsAre(testing::Field(&TransportEvent::message, Encode(event::Goodbye{DisconnectCause::ServerFull})),
+                          testing::Field(&TransportEvent::kind, TransportEvent::Kind::Closed)));
+}
+
 long PeakKilobytes(pid_t process) {
   std::ifstream status(fmt::format("/proc/{}/status", process));
   for (std::string word; status >> word && word != "VmHWM:";) continue;
@@ -223,25 +376,10 @@ long PeakKilobytes(pid_t process) {
 TEST_F(RealServer, KeepsNoMemoryForMessagesOfAMillionPieces) {
   Start();
   Witness& honest = Enter(true);
-  const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> vandal(enet_host_create(nullptr, 1, 1, 0, 0),
-                                                                       enet_host_destroy);
-  const ENetAddress address{htonl(INADDR_LOOPBACK), server->Address().port};
-  // A bare ENet peer, which brings the server's cookie back as our own client does.
-  static std::optional<HandshakeReply> reply;  // ENet's hook takes nothing but the host.
-  vandal->intercept = [](ENetHost* host, ENetEvent*) {
-    reply = ReadHandshakeReply({host->receivedData, host->receivedDataLength});
-    return reply ? 1 : 0;
-  };
-  ENetPeer* peer = enet_host_connect(vandal.get(), &address, 1, 0);
-  ASSERT_TRUE(RunUntil([&] {
-    ENetEvent event;
-    if (enet_host_service(vandal.get(), &event, 0) > 0) return event.type == ENET_EVENT_TYPE_CONNECT;
-    if (!reply) return false;
-    enet_peer_reset(peer);
-    peer = enet_host_connect(vandal.get(), &address, 1, ntohl(std::exchange(reply, std::nullopt)->cookie));
-    return false;
-  }));
-  enet_host_flush(vandal.get());
+  BarePeer vandal(server->Address());
+  ASSERT_TRUE(RunUntil([&] { return vandal.IsConnected(); }));
+  const ENetPeer* peer = vandal.peer;
+  const ENetAddress address = vandal.server;
 
   const long before = PeakKilobytes(server->Id());
   for (std::uint16_t sequence = 1; sequence <= 1000; ++sequence) {
@@ -251,7 +389,7 @@ TEST_F(RealServer, KeepsNoMemoryForMessagesOfAMillionPieces) {
                                    .fragmentCount = htonl(ENET_PROTOCOL_MAXIMUM_FRAGMENT_COUNT),
                                    .totalLength = htonl(1)};
     const ENetBuffer datagram[] = {{&header, sizeof header}, {&piece, sizeof piece}};
-    enet_socket_send(vandal->socket, &address, datagram, std::size(datagram));
+    enet_socket_send(vandal.host->socket, &address, datagram, std::size(datagram));
     if (sequence % 100 != 0) continue;
     honest.Say("all is well", Target::AllInOrder);
     ASSERT_THAT(Await(honest, 1), ElementsAre("all is well"));

@@ -250,6 +250,89 @@ TEST_F(Online, WithoutAServerThePlayerCanGoBack) {
   WaitFor(device, "PlayWithFriendScreen", 1);
 }
 
+// Devices behind one address, as in a household: they share its allowance of room codes.
+class OneAddress : public Online {
+ protected:
+  void SetUp() override {
+    party.rooms().Stop();
+    party.rooms().Start(limits);
+  }
+  Device& CreateRoomAtHome() {
+    sim::Device::Options options = StandInOptions(++devices);
+    options.prepare = [prepare = options.prepare, connector = home.MakeConnector()](App& app) {
+      prepare(app);
+      app.Provide(std::make_shared<Network>(connector));
+    };
+    Device& device = party.Add(options);
+    device.Tap("CreateRoomButton");
+    return device;
+  }
+
+  net::ServerLimits limits{.addressGuessBurst = 1, .addressGuessInterval = 4s};
+  net::MemoryLink home = party.rooms().AddLink();
+};
+
+TEST_F(OneAddress, APlayerPutOffIsToldWhyAndGetsInByItself) {
+  Device& first = CreateRoomAtHome();
+  WaitFor(first, "Me_Parent/OnLinePlayer");
+  Device& second = CreateRoomAtHome();
+  WaitFor(second, "Connecting/Note", 1);
+  EXPECT_THAT(second.TextOf("Connecting/Note"), HasSubstr("Trying again"));
+  WaitFor(second, "Me_Parent/OnLinePlayer", 5);
+  EXPECT_FALSE(second.IsShown("Connecting"));
+  EXPECT_EQ(second.SceneName(), Constants::kLudoScene);
+}
+
+class IdleAtHome : public OneAddress {
+ protected:
+  IdleAtHome() { limits.idle = 2s; }
+};
+
+// Still put off when the server lets go of its connection for finding no room, the lobby connects afresh.
+TEST_F(IdleAtHome, ALobbyLetGoForFindingNoRoomConnectsAfresh) {
+  Device& first = CreateRoomAtHome();
+  WaitFor(first, "Me_Parent/OnLinePlayer");
+  Device& second = CreateRoomAtHome();
+  WaitFor(second, "Me_Parent/OnLinePlayer", 8);
+  EXPECT_TRUE(second.HasLogged(net::Describe(net::DisconnectCause::Idle)));
+  EXPECT_FALSE(second.IsShown("Alert"));
+  party.Run(3);
+  EXPECT_TRUE(first.IsShown("Me_Parent/OnLinePlayer"));
+}
+
+// A server that has no slot left says so, the first times it is asked.
+class FullServer final : public net::Connection {
+ public:
+  std::vector<net::TransportEvent> Poll() override {
+    using Kind = net::TransportEvent::Kind;
+    if (std::exchange(is_told_, true)) return {{Kind::Closed}};
+    return {{Kind::Message, net::Encode(net::event::Goodbye{net::DisconnectCause::ServerFull})}, {Kind::Closed}};
+  }
+  void Send(const net::Bytes&) override {}
+  void Close() override {}
+
+ private:
+  bool is_told_ = false;
+};
+
+TEST_F(Online, AFullServerIsToldAndAskedAgain) {
+  sim::Device::Options options = StandInOptions(++devices);
+  options.prepare = [prepare = options.prepare, link = party.rooms().AddLink()](App& app) {
+    prepare(app);
+    app.Provide(
+        std::make_shared<Network>([link, full = std::make_shared<int>(2)]() -> std::unique_ptr<net::Connection> {
+          if ((*full)-- > 0) return std::make_unique<FullServer>();
+          return link.MakeConnector()();
+        }));
+  };
+  Device& device = party.Add(options);
+  device.Tap("CreateRoomButton");
+  WaitFor(device, "Connecting/Note", 1);
+  EXPECT_EQ(device.TextOf("Connecting/Note"), "The server is full. Trying again in a moment…");
+  WaitFor(device, "Me_Parent/OnLinePlayer", 12);
+  EXPECT_GT(party.Seconds(), 2 * OnLineContainerScript::kFullServerRetry);
+}
+
 TEST_F(Online, CallsReachTheSeatAndNonsenseDoesNot) {
   Device& host = CreateRoom();
   Device& guest = JoinRoom();

@@ -1,7 +1,10 @@
 // The tours of classic Ludo, Pipquest and an online match.
 #include "ludo/node_controller.h"
+#include "menus/main_menu_script.h"
 #include "online/leaving_notice.h"
+#include "sim/menu_walk.h"
 #include "sim/online_match.h"
+#include "sim/party.h"
 #include "sim/screens.h"
 
 namespace quillory::sim {
@@ -140,6 +143,19 @@ void TourOnline(Gallery& gallery) {
   alone.RunUntil([&] { return alone.player(0).game()->onLineContainerScript->m_TimeOutScreen->IsShown(); },
                  "the time-out");
   gallery.Take(alone.player(0).device(), "lobby_time_out");
+
+  // What the room server tells a lobby that it keeps waiting, given to the lobby's own handlers.
+  Party party(1);
+  party.rooms().Stop();
+  Device& waiting = party.Add({.seed = 2});
+  ReachMainMenu(waiting, "Maya", gallery.language());
+  waiting.Tap(waiting.FindComponent<MainMenuScript>()->m_OnLineButton);
+  party.Run(1);
+  net::RoomObserver& lobby_told = *waiting.FindComponent<OnLineContainerScript>();
+  lobby_told.OnConnectFailed(net::DisconnectCause::ServerFull);
+  gallery.Take(waiting, "lobby_server_full");
+  lobby_told.OnJoinDelayed(std::chrono::seconds(3));
+  gallery.Take(waiting, "lobby_put_off");
 }
 
 }  // namespace quillory::sim

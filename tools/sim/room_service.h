@@ -18,7 +18,7 @@ class RoomService {
 
   net::MemoryLink AddLink() { return network_.AddLink(); }
   // Stopping closes every connection; a server that is started again knows no rooms.
-  void Start() { server_.emplace(network_.Listen()); }
+  void Start(net::ServerLimits limits = {}) { server_.emplace(network_.Listen(), limits); }
   void Stop() { server_.reset(); }
   const net::RoomServer& server() const { return server_.value(); }
 
