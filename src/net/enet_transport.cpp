@@ -28,7 +28,7 @@ using Kind = TransportEvent::Kind;
 // away what they have given up on.
 constexpr enet_uint32 kEnetTimeOutMs = 30'000;
 constexpr enet_uint32 kEnetPingIntervalMs = 5'000;
-// Of each connection, so that 4,095 of them take some 600 MiB at most, as docs/protocol.md works out.
+// Of each connection, and of all, so that 4,095 connections take some 850 MiB at most, as docs/protocol.md works out.
 constexpr std::size_t kMaxWaitingBytes = 64 * 1024;   // Received from one peer but not yet in order.
 constexpr std::size_t kMaxBacklogBytes = 128 * 1024;  // Sent to one client but not yet acknowledged.
 // And to all: beyond it, a client that holds more than a small share is let go.
@@ -47,18 +47,29 @@ struct HostDeleter {
 };
 using Host = std::unique_ptr<ENetHost, HostDeleter>;
 
+// The number of the peer that a datagram is for, if it is long enough to name one.
+std::optional<unsigned> PeerNumber(std::span<const enet_uint8> datagram) {
+  if (datagram.size() < offsetof(ENetProtocolHeader, sentTime)) return std::nullopt;
+  return (datagram[0] << 8 | datagram[1]) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+}
+
+// The datagram's commands, after its header.
+std::span<const enet_uint8> Commands(std::span<const enet_uint8> datagram) {
+  const bool is_timed = !datagram.empty() && (datagram.front() << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+  const std::size_t header = is_timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
+  return datagram.subspan(std::min(header, datagram.size()));
+}
+
 // The peer that a datagram names, if it is one with channels: a connected one.
 const ENetPeer* NamedPeer(const ENetHost* host, std::span<const enet_uint8> datagram) {
-  if (datagram.size() < offsetof(ENetProtocolHeader, sentTime)) return nullptr;
-  const unsigned id =
-      (datagram[0] << 8 | datagram[1]) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-  if (id >= host->peerCount || !host->peers[id].channels) return nullptr;
-  return &host->peers[id];
+  const std::optional<unsigned> number = PeerNumber(datagram);
+  if (!number || *number >= host->peerCount || !host->peers[*number].channels) return nullptr;
+  return &host->peers[*number];
 }
 
 // A reliable message that the peer sends beyond the next kMostAhead waits in ENet for those before it, at a cost that
-// ENet's bound on waiting data does not count: its own records, some 170 bytes a message, however small. A client
-// never has more under way than its allowance of requests at once; it sends the rest again once these are through.
+// ENet's bound on waiting data does not count: its own records, some 190 bytes a message, however small. A client that
+// has more under way sends the rest again once those before them are through.
 bool IsFarAhead(const ENetPeer& peer, const ENetProtocolCommandHeader& command) {
   if (command.channelID >= peer.channelCount) return false;
   const auto ahead = static_cast<enet_uint16>(ntohs(command.reliableSequenceNumber) -
@@ -69,10 +80,9 @@ bool IsFarAhead(const ENetPeer& peer, const ENetProtocolCommandHeader& command) 
 // ENet's bound on waiting data misses what it sets aside to gather a message, 128 KiB for one that claims a million
 // fragments, and counts empty unreliable messages as nothing. We send neither, so it never gets to see them. From a
 // `client`, messages far ahead are costly too.
-bool HasCostlyCommand(std::span<const enet_uint8> rest, const ENetPeer* client = nullptr) {
+bool HasCostlyCommand(std::span<const enet_uint8> datagram, const ENetPeer* client = nullptr) {
+  std::span<const enet_uint8> rest = Commands(datagram);
   const auto skip = [&](std::size_t bytes) { rest = rest.subspan(std::min(bytes, rest.size())); };
-  const bool is_timed = !rest.empty() && (rest.front() << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
-  skip(is_timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime));
   while (!rest.empty()) {
     ENetProtocol command{};
     std::memcpy(&command, rest.data(), std::min(sizeof command, rest.size()));
@@ -103,20 +113,16 @@ bool HasCostlyCommand(std::span<const enet_uint8> rest, const ENetPeer* client =
 
 // Only a request for a connection names no peer.
 bool IsConnectRequest(std::span<const enet_uint8> datagram) {
-  if (datagram.size() < offsetof(ENetProtocolHeader, sentTime)) return false;
-  const int peer =
-      (datagram[0] << 8 | datagram[1]) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-  return peer == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+  return PeerNumber(datagram) == unsigned{ENET_PROTOCOL_MAXIMUM_PEER_ID};
 }
 
 // The command of a request for a connection, when the datagram is one and holds it whole.
 std::optional<ENetProtocolConnect> ConnectCommand(std::span<const enet_uint8> datagram) {
   if (!IsConnectRequest(datagram)) return std::nullopt;
-  const bool is_timed = (datagram[0] << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
-  datagram = datagram.subspan(is_timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime));
+  const std::span<const enet_uint8> commands = Commands(datagram);
   ENetProtocolConnect command{};
-  if (datagram.size() < sizeof command) return std::nullopt;
-  std::memcpy(&command, datagram.data(), sizeof command);
+  if (commands.size() < sizeof command) return std::nullopt;
+  std::memcpy(&command, commands.data(), sizeof command);
   if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
   return command;
 }
@@ -328,7 +334,9 @@ class ServerEnd final : public EnetListener, private Gate {
   ServerEnd(Host host, int connections_per_address)
       : slots_(host->peerCount),
         host_(std::move(host)),
-        handshakes_per_address_(std::min(connections_per_address, kHandshakesPerAddress)) {}
+        handshakes_per_address_(std::min(connections_per_address, kHandshakesPerAddress)) {
+    for (Slot& slot : slots_) slot.backlog.all = &backlog_of_all_;
+  }
 
   ~ServerEnd() override {
     for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
@@ -359,7 +367,6 @@ class ServerEnd final : public EnetListener, private Gate {
     const auto found = peers_.find(peer);
     if (found == peers_.end()) return;
     Backlog& backlog = slots_[found->second->incomingPeerID].backlog;
-    backlog.all = &backlog_of_all_;
     const bool is_over =
         backlog.own >= kMaxBacklogBytes || (backlog_of_all_ >= kBacklogBudget && backlog.own >= kBacklogShareWhenShort);
     if (!is_over) return SendTo(found->second, message, &backlog);
