@@ -72,8 +72,10 @@ void HeroScript::OnPlayerLeft(const net::Player& player) {
   if (player.actor == ownerId() && Seat()) Seat()->RemodePhotnPlayer(player.actor);
 }
 
-void HeroScript::OnConnectionLost(net::DisconnectCause) {
-  if (!Settings::isDisconnet()) AlertDisconnection(*this);
+// The server lets go only of a connection that is in no room, as after the result screen has left it: the match is
+// over for this device, and there is nothing to tell.
+void HeroScript::OnConnectionLost(net::DisconnectCause cause) {
+  if (cause != net::DisconnectCause::Idle && !Settings::isDisconnet()) AlertDisconnection(*this);
 }
 
 void HeroScript::HideLobbyParts() {

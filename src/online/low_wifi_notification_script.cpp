@@ -25,6 +25,9 @@ void LowWifiNotificationScript::OnStart() {
 }
 
 void LowWifiNotificationScript::UpdateWifiPing() {
+  // Back in the lobby, the device has left the room on purpose, as the result screen does: no match is left to watch
+  // over, and the server may let go of the connection.
+  if (Network::get().State() == net::ClientState::InLobby) return CancelInvoke("UpdateWifiPing");
   const std::int64_t ping_ms = Network::get().Ping().count();
   spr_LowWifiNotification->SetColor(ColorFor(ping_ms));
   lbl_Count->SetText("");

@@ -286,5 +286,18 @@ TEST(OnlineResult, PaysBySeatAndShowsTheCreatorTheRoomsCode) {
   EXPECT_EQ(match.Coins(1), loser_had);
 }
 
+// The result screen leaves the room, and the server then lets go of a connection that is in none: nothing to tell.
+TEST(OnlineResult, StaysQuietWhenTheServerLetsGoAfterTheMatch) {
+  Match match(2);
+  match.LetBlueFinish();
+  match->RunToEnd();
+  match->Run(40);
+  for (int index = 0; index < 2; ++index) {
+    EXPECT_TRUE(match.device(index).HasLogged(net::Describe(net::DisconnectCause::Idle)));
+    EXPECT_TRUE(match.device(index).IsShown("OnlinePodiumScreen"));
+    EXPECT_FALSE(match.device(index).IsShown("Alert"));
+  }
+}
+
 }  // namespace
 }  // namespace quillory
