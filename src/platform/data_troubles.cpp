@@ -13,15 +13,16 @@ void DataTroubles::Report(Trouble trouble) {
     reported_.insert(Cause::CannotSave);
   }
   if (reported_.insert(trouble.cause).second) {
+    untold_keys_[trouble.cause].insert(trouble.keys.begin(), trouble.keys.end());
     untold_.push_back(std::move(trouble));
     return;
   }
   const auto waiting = std::find_if(untold_.begin(), untold_.end(),
                                     [&](const Trouble& untold) { return untold.cause == trouble.cause; });
   if (waiting == untold_.end()) return;
+  std::unordered_set<std::string>& known = untold_keys_[trouble.cause];
   for (std::string& key : trouble.keys) {
-    if (std::find(waiting->keys.begin(), waiting->keys.end(), key) == waiting->keys.end())
-      waiting->keys.push_back(std::move(key));
+    if (known.insert(key).second) waiting->keys.push_back(std::move(key));
   }
 }
 
@@ -29,7 +30,13 @@ std::optional<DataTroubles::Trouble> DataTroubles::TakeUntold() {
   if (untold_.empty()) return std::nullopt;
   Trouble oldest = std::move(untold_.front());
   untold_.pop_front();
+  untold_keys_.erase(oldest.cause);
   return oldest;
+}
+
+void DataTroubles::PutBack(Trouble trouble) {
+  untold_keys_[trouble.cause].insert(trouble.keys.begin(), trouble.keys.end());
+  untold_.push_front(std::move(trouble));
 }
 
 void LeaveAlone(const std::filesystem::path& path, std::string_view why, DataTroubles* troubles) {

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/files.h"
@@ -42,11 +44,14 @@ class DataTroubles {
   // The oldest that is still to be told, which then counts as told.
   std::optional<Trouble> TakeUntold();
   // One that was taken but could not be told to the end goes first again.
-  void PutBack(Trouble trouble) { untold_.push_front(std::move(trouble)); }
+  void PutBack(Trouble trouble);
 
  private:
   std::set<Cause> reported_;
   std::deque<Trouble> untold_;
+  // The keys of the trouble of each cause that is waiting, so that a damaged profile of many thousand keys is told
+  // in the time it takes to list them.
+  std::map<Cause, std::unordered_set<std::string>> untold_keys_;
 };
 
 // Logs that what stands at `path` is left as it is, because of `why`, and tells `troubles` of it when given.

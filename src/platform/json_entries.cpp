@@ -109,9 +109,11 @@ class Reader {
     return Span{end};
   }
 
-  // A line break or any other control character cannot stand in a JSON text, so it ends a damaged one.
+  // A line break or any other control character cannot stand in a JSON text, so it ends a damaged one. Only what was
+  // looked at counts against the budget, so that a few texts cut short do not cost the entries after them.
   std::optional<Span> ScanString(std::size_t at) {
-    for (std::size_t i = at + 1; i < text_.size(); ++i) {
+    std::size_t i = at + 1;
+    for (; i < text_.size(); ++i) {
       const char c = text_[i];
       if (c == '"') {
         Look(i - at);
@@ -120,7 +122,7 @@ class Reader {
       if (IsControl(c) || (c == '\\' && i + 1 < text_.size() && IsControl(text_[i + 1]))) break;
       if (c == '\\') ++i;
     }
-    Look(text_.size() - at);
+    Look(std::min(i, text_.size()) - at);
     return std::nullopt;
   }
 
@@ -132,7 +134,10 @@ class Reader {
       const char c = text_[i];
       if (c == '"') {
         const std::optional<Span> string = ScanString(i);
-        if (!string) return std::nullopt;
+        if (!string) {
+          Look(i - at);
+          return std::nullopt;
+        }
         i = string->end - 1;
       } else if (c == '[' || c == '{') {
         deepest = std::max(deepest, ++depth);

@@ -265,6 +265,17 @@ TEST(OnlinePayout, TheResultScreenPaysWhoeverReachesItAfterTheConnectionGoes) {
   }
 }
 
+// The match is over once blue has finished, and blue closes the game in the seconds before the result screen.
+TEST(OnlinePayout, AWinnerWhoClosesTheGameBeforeTheResultIsPaid) {
+  Match match(2);
+  const int before = match.Coins(0), bet = Settings::PlayerBetAmounts();
+  match.LetBlueFinish();
+  match->RunUntil([&] { return match.game(0).isGameOver; }, "the end of the match", 3);
+  ASSERT_FALSE(match.device(0).IsShown("OnlinePodiumScreen"));
+  match.device(0).Restart();
+  EXPECT_EQ(match.Coins(0), before + Payout(bet, 2, 1));
+}
+
 TEST(OnlineResult, PaysBySeatAndShowsTheCreatorTheRoomsCode) {
   Match match(2, "friend");
   const int loser_had = match.Coins(1), winner_had = match.Coins(0), prize = Payout(Settings::PlayerBetAmounts(), 2, 1);

@@ -176,6 +176,13 @@ TEST(Preferences, EveryEntryThatStandsWholeIsKeptOfAFileThatIsNoJson) {
   const sim::Device device({.scene = ""});
   const std::string played = PlayedProfile();
   const std::string one_line = Json::parse(played).dump();
+  // A hand edit that left a text open on each of many lines, before the entries that stand whole.
+  std::string cut_short;
+  std::vector<std::string> notes;
+  for (int note = 0; note < 10; ++note) {
+    notes.push_back("NOTE_" + std::to_string(note));
+    cut_short += " \"" + notes.back() + "\": \"cut short,\n";
+  }
   struct Damage {
     std::string what;
     std::string text;
@@ -208,6 +215,7 @@ TEST(Preferences, EveryEntryThatStandsWholeIsKeptOfAFileThatIsNoJson) {
        Replaced(one_line, "\"AVATAR_INDEX\":2,", "\"AVATAR_INDEX\":2"),
        {"AVATAR_INDEX"},
        {"AVATAR_INDEX"}},
+      {"texts left open on many lines", Replaced(played, "{\n", "{\n" + cut_short), {}, notes},
       {"cut off",
        played.substr(0, played.find("United States")),
        {"CURRENT_LANG", "IsShowPrivacy", "Localization.Language", "PLAYER_NAME", "__KEYS"},
