@@ -19,7 +19,6 @@ constexpr float kListFrameHeight = 120;
 }  // namespace
 
 void CrossPromoManager::OnWake() {
-  Settings::ShortenStoredVersion();
   sURL = sHomeURL + "/" + sGameName + "/settings.json";
   mPromoBg->Hide();
   CloseList();

@@ -20,7 +20,7 @@ class Settings {
   }
   // What a settings document's "vr" is stored as: itself while it is short, else "sha1:" and its fingerprint.
   static std::string StoredVersion(const std::string& version);
-  // Shortens a version that an older release stored whole, also while the banner is off.
+  // Shortens a version that an older release stored whole, also while the banner is off. The launch does it.
   static void ShortenStoredVersion();
 
   static bool IsCrossPromoShow() { return LocalStorage::Instance().GetBoolOrDefault(kShowKey); }

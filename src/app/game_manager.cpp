@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include "app/cross_promo_settings.h"
 #include "base/script_localization.h"
 #include "base/util.h"
 #include "engine/tween.h"
@@ -14,9 +15,12 @@ constexpr const char* kHideCall = "HideInvitation";
 
 }  // namespace
 
+// Made once a run, at the launch, before the first save: so a version that an older release stored whole is
+// shortened before the preferences are first written, and is read whole at one start only.
 void GameManager::OnWake() {
   Publish(this);
   node()->KeepAcrossScenes();
+  CrossPromo::Settings::ShortenStoredVersion();
 }
 
 void GameManager::OnStart() {

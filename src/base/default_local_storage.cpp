@@ -1,5 +1,6 @@
 #include "base/default_local_storage.h"
 
+#include <string_view>
 #include <type_traits>
 
 #include "base/util.h"
@@ -13,8 +14,9 @@ namespace quillory {
 // The coins are read at once, as an int as the game reads them, so that a balance that is no number is told at the
 // start rather than once the menus first show it.
 DefaultLocalStorage::DefaultLocalStorage() : preferences_(Service<Preferences>()) {
-  DeSerializeKeys();
+  const bool is_cut = !DeSerializeKeys();
   if (preferences_.IsPartlyRead()) ReportWhatWasLost();
+  if (is_cut) ForgetKeysNotHeld();
   GetInt(LocalStorageKeys::COINS);
 }
 
@@ -106,20 +108,44 @@ void DefaultLocalStorage::MendTypeOf(const std::string& key, const char* type) {
 }
 
 // An entry without a type, or one that stands twice, is passed over.
-void DefaultLocalStorage::DeSerializeKeys() {
-  for (const std::string& entry : Split(preferences_.Get<std::string>(_KEYS_KEY), LocalStorage::SEPARATOR())) {
-    const std::vector<std::string> parts = Split(entry, ':');
+bool DefaultLocalStorage::DeSerializeKeys() {
+  const std::string text = preferences_.Get<std::string>(_KEYS_KEY);
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t separator = rest.find(LocalStorage::SEPARATOR());
+    const std::vector<std::string> parts = Split(rest.substr(0, separator), ':');
+    rest = separator == std::string_view::npos ? "" : rest.substr(separator + 1);
     if (parts.size() < 2 || positions_.contains(parts[0])) continue;
+    if (_KEYS.size() == Preferences::kMostEntries) {
+      LogWarning("the key list names more than " + std::to_string(Preferences::kMostEntries) +
+                 " keys; the rest of it, and every key in it that the preferences do not hold, is left out");
+      return false;
+    }
     positions_.emplace(parts[0], _KEYS.size());
     _KEYS.emplace_back(parts[0], parts[1]);
+  }
+  return true;
+}
+
+void DefaultLocalStorage::ForgetKeysNotHeld() {
+  std::erase_if(_KEYS, [&](const auto& entry) { return !preferences_.Has(entry.first); });
+  IndexKeys();
+  SerializeKeys();
+}
+
+void DefaultLocalStorage::IndexKeys() {
+  positions_.clear();
+  for (std::size_t position = 0; position < _KEYS.size(); ++position) {
+    positions_.emplace(_KEYS[position].first, position);
   }
 }
 
 void DefaultLocalStorage::ReportWhatWasLost() {
-  if (!preferences_.Has(LocalStorageKeys::COINS)) preferences_.Refuse(LocalStorageKeys::COINS, "was lost");
+  std::vector<std::string> lost;
+  if (!preferences_.Has(LocalStorageKeys::COINS)) lost.push_back(LocalStorageKeys::COINS);
   for (const auto& [key, type] : _KEYS) {
-    if (!preferences_.Has(key) && key != LocalStorageKeys::COINS) preferences_.Refuse(key, "was lost");
+    if (!preferences_.Has(key) && key != LocalStorageKeys::COINS) lost.push_back(key);
   }
+  preferences_.TellLost(std::move(lost));
 }
 
 void DefaultLocalStorage::AddKey(const std::string& key, const std::string& type) {
@@ -133,9 +159,7 @@ void DefaultLocalStorage::RemoveKey(const std::string& key) {
   const auto found = positions_.find(key);
   if (found == positions_.end()) return;
   _KEYS.erase(_KEYS.begin() + static_cast<std::ptrdiff_t>(found->second));
-  positions_.clear();
-  for (std::size_t position = 0; position < _KEYS.size(); ++position)
-    positions_.emplace(_KEYS[position].first, position);
+  IndexKeys();
   SerializeKeys();
 }
 

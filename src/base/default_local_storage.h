@@ -48,7 +48,14 @@ class DefaultLocalStorage : public LocalStorage {
   // read as, as when it calls a name an int, takes the type of the game's next read or write that fits the value,
   // and the registry goes to the file with the next save.
   void MendTypeOf(const std::string& key, const char* type);
-  void DeSerializeKeys();
+  // False when the list names more keys than the preferences hold entries at the most, and the rest of it is left
+  // out.
+  bool DeSerializeKeys();
+  // Of a list that was cut, the keys that the preferences do not hold go too, and the list is written so at the next
+  // save: it is read whole at the next start, and keys written in this run stay in it.
+  void ForgetKeysNotHeld();
+  // Where each key stands in the list.
+  void IndexKeys();
   // Of a file that was read only in part, a registered key that is missing, and the coins, were in the damaged part.
   void ReportWhatWasLost();
   void AddKey(const std::string& key, const std::string& type);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -90,13 +91,13 @@ std::string TooLarge(std::uintmax_t most_bytes) {
 
 }  // namespace
 
-FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t most_bytes) {
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t most_bytes, WhenLarger larger) {
   const OpenFile file(path, O_RDONLY);
   if (file.IsMissing()) return {};
   if (!file.IsOpen()) return Refused(file.why());
-  if (file.size() > most_bytes) return Refused(TooLarge(most_bytes));
+  if (file.size() > most_bytes && larger == WhenLarger::Refuse) return Refused(TooLarge(most_bytes));
   FileRead read{FileRead::Outcome::Read};
-  read.bytes.reserve(static_cast<std::size_t>(file.size()));
+  read.bytes.reserve(static_cast<std::size_t>(std::min(file.size(), most_bytes)));
   // The file may grow while it is read, so the bound holds for what is read, not only for what fstat said.
   char chunk[kReadChunkBytes];
   for (;;) {
@@ -104,7 +105,14 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t most_
     if (count == 0) return read;
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return Refused(std::string("cannot be read: ") + std::strerror(errno));
-    if (read.bytes.size() + static_cast<std::size_t>(count) > most_bytes) return Refused(TooLarge(most_bytes));
+    const std::size_t room = static_cast<std::size_t>(most_bytes) - read.bytes.size();
+    if (static_cast<std::size_t>(count) > room) {
+      if (larger == WhenLarger::Refuse) return Refused(TooLarge(most_bytes));
+      read.bytes.append(chunk, room);
+      read.isCut = true;
+      read.why = TooLarge(most_bytes);
+      return read;
+    }
     read.bytes.append(chunk, static_cast<std::size_t>(count));
   }
 }

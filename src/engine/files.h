@@ -13,14 +13,20 @@ namespace quillory {
 struct FileRead {
   enum class Outcome { Read, Missing, Refused };
   Outcome outcome = Outcome::Missing;
-  std::string bytes;  // Read: the whole file; else empty.
-  std::string why;    // Refused: what is wrong with it, for the log, such as "is a named pipe, not a file".
+  std::string bytes;   // Read: the whole file, or its start when it is cut; else empty.
+  std::string why;     // Refused, or cut: what is wrong with it, for the log, such as "is a named pipe, not a file".
+  bool isCut = false;  // Read: the file is larger than the bound, and `bytes` are as many of its first as it allows.
 };
+
+// What becomes of a regular file that is larger than the bound.
+enum class WhenLarger { Refuse, ReadItsStart };
 
 // Reads a whole file when it is a regular file of at most `most_bytes`. Nothing can make it wait or read without end:
 // a named pipe, a device, a folder or a link that leads round in a circle is refused without a byte read, and so is a
-// file that is larger. A missing file, or one under a path through something that is no folder, is Missing.
-FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t most_bytes);
+// file that is larger, unless its start is asked for. A missing file, or one under a path through something that is no
+// folder, is Missing.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t most_bytes,
+                         WhenLarger larger = WhenLarger::Refuse);
 
 // Bound enough for the installation's own files, which the game does not expect to find damaged. A file of the data
 // folder is read with a bound that fits its own use.

@@ -11,8 +11,12 @@ std::string Take(char* owned) { return std::unique_ptr<char, decltype(&g_free)>(
 
 }  // namespace
 
+bool IsValidUtf8(std::string_view text) {
+  return text.empty() || g_utf8_validate_len(text.data(), text.size(), nullptr);
+}
+
 std::string ValidUtf8(std::string_view text) {
-  if (text.empty() || g_utf8_validate_len(text.data(), text.size(), nullptr)) return std::string(text);
+  if (IsValidUtf8(text)) return std::string(text);
   return Take(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
 }
 

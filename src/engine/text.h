@@ -9,6 +9,8 @@
 
 namespace quillory {
 
+// Whether every byte is part of a character of valid UTF-8 other than nul.
+bool IsValidUtf8(std::string_view text);
 // The text with a replacement mark for every byte that is not valid UTF-8.
 std::string ValidUtf8(std::string_view text);
 int CharacterCount(std::string_view text);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/text.h"
 
 namespace quillory {
 namespace {
@@ -9,6 +13,8 @@ namespace {
 // A damaged text is searched again from every quotation mark after an entry that fails, which a hostile one could make
 // slow; past this many bytes looked at for each byte of the text, the rest of it is given up.
 constexpr std::size_t kMostLooksPerByte = 8;
+// Of a list or an object, enough for forty characters, to tell in a line of the log what it is.
+constexpr std::size_t kNestedStartBytes = 160;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20; }
@@ -16,73 +22,150 @@ bool EndsBareWord(char c) {
   return IsSpace(c) || IsControl(c) || c == ',' || c == ':' || c == '"' || c == '[' || c == ']' || c == '{' || c == '}';
 }
 
-// Where a value ends, and how deeply it nests.
-struct Span {
-  std::size_t end;
-  int depth = 0;
-};
-
-class Reader {
+// Counts the entries against the bound, and keeps the last of a key that stands twice.
+class Entries {
  public:
-  Reader(std::string_view text, int deepest)
-      : text_(text), deepest_(deepest), budget_(kMostLooksPerByte * text.size()) {}
+  explicit Entries(std::size_t most) : most_(most) {}
 
-  JsonEntries Read() {
-    JsonEntries entries;
-    entries.isWholeObject = IsWholeObject();
-    std::size_t at = 0;
-    while (budget_ > 0 && (at = text_.find('"', at)) != std::string_view::npos) {
-      at = ReadEntry(at, entries);
-    }
-    return entries;
+  // False once the bound is reached; the entry is then left out, and so is every one after it.
+  bool MayAdd() {
+    if (count_ < most_) return true;
+    entries_.isCutShort = true;
+    return false;
+  }
+  void Readable(std::string key, nlohmann::json value) { Add(entries_.readable, std::move(key), std::move(value)); }
+  void Nested(std::string key, std::string start) { Add(entries_.nested, std::move(key), std::move(start)); }
+  void Unreadable(std::string key, std::string why) { Add(entries_.unreadable, std::move(key), std::move(why)); }
+  bool StandsWhole(const std::string& key) const {
+    return entries_.readable.contains(key) || entries_.nested.contains(key);
+  }
+  bool IsCutShort() const { return entries_.isCutShort; }
+  JsonEntries Take(bool is_whole_object) {
+    entries_.isWholeObject = is_whole_object && !entries_.isCutShort;
+    return std::move(entries_);
   }
 
  private:
-  // The acceptor nests without recursion, so however deep the text, this is safe.
-  bool IsWholeObject() const {
-    const std::size_t first = text_.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && text_[first] == '{' && nlohmann::json::accept(text_);
+  template <class T>
+  void Add(std::map<std::string, T>& to, std::string key, T value) {
+    ++count_;
+    entries_.readable.erase(key);
+    entries_.nested.erase(key);
+    entries_.unreadable.erase(key);
+    to[std::move(key)] = std::move(value);
+  }
+
+  JsonEntries entries_;
+  std::size_t most_;
+  std::size_t count_ = 0;
+};
+
+// Where a value ends.
+struct Span {
+  std::size_t end;
+};
+
+// The entries of a JSON object: in one pass over a text that is one, else one by one from every quotation mark.
+class Reader {
+ public:
+  Reader(std::string_view text, Entries& entries)
+      : text_(text), entries_(entries), budget_(kMostLooksPerByte * text.size()) {}
+
+  // False, leaving what it has read, at the first thing that makes the text no JSON object, unless that is an entry
+  // past the bound. The parser is left only what it can do quickly: a text without an escape, such as the longest that
+  // a profile holds, is taken as it stands.
+  bool ReadWholeObject() {
+    std::size_t at = SkipSpace(0);
+    if (!Is(at, '{')) return false;
+    at = SkipSpace(at + 1);
+    if (Is(at, '}')) return SkipSpace(at + 1) == text_.size();
+    for (;;) {
+      const std::optional<Span> key_span = Is(at, '"') ? ScanString(at) : std::nullopt;
+      std::optional<std::string> key = key_span ? TextIn(at, key_span->end) : std::nullopt;
+      if (!key) return false;
+      const std::size_t colon = SkipSpace(key_span->end);
+      if (!Is(colon, ':')) return false;
+      const std::size_t start = SkipSpace(colon + 1);
+      const std::optional<Span> value_span = ScanValue(start);
+      if (!value_span || !Add(std::move(*key), start, value_span->end)) return false;
+      at = SkipSpace(value_span->end);
+      if (Is(at, '}')) return SkipSpace(at + 1) == text_.size();
+      if (!Is(at, ',')) return false;
+      at = SkipSpace(at + 1);
+    }
+  }
+
+  void ReadDamaged() {
+    std::size_t at = 0;
+    while (budget_ > 0 && !entries_.IsCutShort() && (at = text_.find('"', at)) != std::string_view::npos) {
+      at = ReadDamagedEntry(at);
+    }
+  }
+
+ private:
+  bool Is(std::size_t at, char c) const { return at < text_.size() && text_[at] == c; }
+
+  // The value that ScanValue has found between `start` and `end`, as the entry of `key`; false when it is damaged, or
+  // past the bound.
+  bool Add(std::string key, std::size_t start, std::size_t end) {
+    if (text_[start] == '[' || text_[start] == '{') {
+      if (!entries_.MayAdd()) return false;
+      entries_.Nested(std::move(key), std::string(text_.substr(start, std::min(end - start, kNestedStartBytes))));
+      return true;
+    }
+    std::optional<nlohmann::json> value = ScalarIn(start, end);
+    if (!value || !entries_.MayAdd()) return false;
+    entries_.Readable(std::move(key), std::move(*value));
+    return true;
   }
 
   // From the quotation mark at `at`; gives where to look for the next entry.
-  std::size_t ReadEntry(std::size_t at, JsonEntries& entries) {
+  std::size_t ReadDamagedEntry(std::size_t at) {
     const std::optional<Span> key_span = ScanString(at);
-    const std::optional<std::string> key = key_span ? Key(at, key_span->end) : std::nullopt;
+    std::optional<std::string> key = key_span ? TextIn(at, key_span->end) : std::nullopt;
     if (!key) return at + 1;
     std::size_t colon = SkipSpace(key_span->end);
-    if (colon >= text_.size() || text_[colon] != ':') return at + 1;
+    if (!Is(colon, ':')) return at + 1;
     const std::size_t start = SkipSpace(colon + 1);
     const std::optional<Span> value_span = ScanValue(start);
     if (!value_span || !IsFollowedWell(start, value_span->end)) {
-      Unreadable(entries, *key, "is damaged");
+      Unreadable(*key);
       return at + 1;
     }
-    if (value_span->depth > deepest_) {
-      Unreadable(entries, *key, "is nested deeper than " + std::to_string(deepest_) + " levels");
-      return value_span->end;
-    }
-    nlohmann::json value = nlohmann::json::parse(text_.substr(start, value_span->end - start), nullptr, false);
-    if (value.is_discarded()) {
-      Unreadable(entries, *key, "is damaged");
+    // Past the bound, Add gives false and the reading ends.
+    if (!Add(*key, start, value_span->end)) {
+      Unreadable(*key);
       return at + 1;
     }
-    entries.unreadable.erase(*key);
-    entries.readable[*key] = std::move(value);
     return value_span->end;
   }
 
-  // In a damaged text, what looks like an entry may be a piece of another one's text, so it does not cost a key that
-  // has been read already.
-  static void Unreadable(JsonEntries& entries, const std::string& key, std::string why) {
-    if (!entries.isWholeObject && entries.readable.contains(key)) return;
-    entries.readable.erase(key);
-    entries.unreadable[key] = std::move(why);
+  // What looks like an entry may be a piece of another one's text, so it does not cost a key that has been read
+  // already.
+  void Unreadable(std::string key) {
+    if (!entries_.StandsWhole(key) && entries_.MayAdd()) entries_.Unreadable(std::move(key), "is damaged");
   }
 
-  std::optional<std::string> Key(std::size_t start, std::size_t end) const {
-    const nlohmann::json key = nlohmann::json::parse(text_.substr(start, end - start), nullptr, false);
-    if (!key.is_string()) return std::nullopt;  // Such as a byte that is no UTF-8.
-    return key.get<std::string>();
+  std::optional<nlohmann::json> ScalarIn(std::size_t start, std::size_t end) const {
+    if (text_[start] == '"') {
+      std::optional<std::string> text = TextIn(start, end);
+      return text ? std::optional<nlohmann::json>(std::move(*text)) : std::nullopt;
+    }
+    nlohmann::json value = nlohmann::json::parse(text_.substr(start, end - start), nullptr, false);
+    return value.is_discarded() ? std::nullopt : std::optional(std::move(value));
+  }
+
+  // The text of a string that ScanString has found between `start` and `end`.
+  std::optional<std::string> TextIn(std::size_t start, std::size_t end) const {
+    const std::string_view inside = text_.substr(start + 1, end - start - 2);
+    if (inside.find('\\') == std::string_view::npos) {
+      // ScanString has passed over no control character, so only the bytes remain to be checked.
+      if (IsValidUtf8(inside)) return std::string(inside);
+      return std::nullopt;
+    }
+    const nlohmann::json text = nlohmann::json::parse(text_.substr(start, end - start), nullptr, false);
+    if (!text.is_string()) return std::nullopt;  // Such as a byte that is no UTF-8.
+    return text.get<std::string>();
   }
 
   std::size_t SkipSpace(std::size_t at) const {
@@ -126,39 +209,81 @@ class Reader {
     return std::nullopt;
   }
 
-  // Counts the levels without going down them, so that no depth can exhaust the stack.
+  // A list or an object, followed to its end: its strings, its other values and the marks between them, each in its
+  // place. What a string or a number inside it says is not looked into, since nothing of it is used. The levels are
+  // counted, not gone down, so that no depth can exhaust the stack.
   std::optional<Span> ScanNested(std::size_t at) {
-    int depth = 0;
-    int deepest = 0;
-    for (std::size_t i = at; i < text_.size(); ++i) {
+    enum class Next { Value, ValueOrEnd, Key, KeyOrEnd, Colon, CommaOrEnd };
+    std::vector<char> closing;
+    Next next = Next::Value;
+    std::size_t i = at;
+    for (;;) {
+      i = SkipSpace(i);
+      if (i >= text_.size()) break;
       const char c = text_[i];
-      if (c == '"') {
-        const std::optional<Span> string = ScanString(i);
-        if (!string) {
+      if ((next == Next::ValueOrEnd || next == Next::KeyOrEnd || next == Next::CommaOrEnd) && c == closing.back()) {
+        closing.pop_back();
+        ++i;
+        if (closing.empty()) {
           Look(i - at);
-          return std::nullopt;
+          return Span{i};
         }
-        i = string->end - 1;
+        next = Next::CommaOrEnd;
+      } else if (next == Next::CommaOrEnd) {
+        if (c != ',') break;
+        ++i;
+        next = closing.back() == ']' ? Next::Value : Next::Key;
+      } else if (next == Next::Colon) {
+        if (c != ':') break;
+        ++i;
+        next = Next::Value;
+      } else if (c == '"') {
+        const std::optional<Span> string = ScanString(i);
+        if (!string) break;
+        i = string->end;
+        next = next == Next::Key || next == Next::KeyOrEnd ? Next::Colon : Next::CommaOrEnd;
+      } else if (next == Next::Key || next == Next::KeyOrEnd) {
+        break;
       } else if (c == '[' || c == '{') {
-        deepest = std::max(deepest, ++depth);
-      } else if ((c == ']' || c == '}') && --depth == 0) {
-        Look(i - at);
-        return Span{i + 1, deepest};
+        closing.push_back(c == '[' ? ']' : '}');
+        ++i;
+        next = c == '[' ? Next::ValueOrEnd : Next::KeyOrEnd;
+      } else {
+        std::size_t end = i;
+        while (end < text_.size() && !EndsBareWord(text_[end])) ++end;
+        if (!IsBareValue(text_.substr(i, end - i))) break;
+        i = end;
+        next = Next::CommaOrEnd;
       }
     }
-    Look(text_.size() - at);
+    Look(std::min(i, text_.size()) - at);
     return std::nullopt;
+  }
+
+  // A flag, a null, or what starts as a number does.
+  static bool IsBareValue(std::string_view word) {
+    return word == "true" || word == "false" || word == "null" ||
+           (!word.empty() && (word[0] == '-' || (word[0] >= '0' && word[0] <= '9')));
   }
 
   void Look(std::size_t bytes) { budget_ -= std::min(budget_, bytes); }
 
   std::string_view text_;
-  int deepest_;
+  Entries& entries_;
   std::size_t budget_;
 };
 
 }  // namespace
 
-JsonEntries ReadJsonEntries(std::string_view text, int deepest) { return Reader(text, deepest).Read(); }
+JsonEntries ReadJsonEntries(std::string_view text, std::size_t most_entries) {
+  {
+    Entries entries(most_entries);
+    const bool is_whole = Reader(text, entries).ReadWholeObject();
+    if (is_whole || entries.IsCutShort()) return entries.Take(is_whole);
+  }
+  Entries entries(most_entries);
+  Reader(text, entries).ReadDamaged();
+  return entries.Take(false);
+}
 
 }  // namespace quillory

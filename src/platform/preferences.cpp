@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -14,10 +15,11 @@ namespace quillory {
 namespace {
 
 constexpr double kLargestFloat = std::numeric_limits<float>::max();
-// A profile holds a few kilobytes. This leaves room for years of keys, and keeps out what is no profile.
-constexpr std::uintmax_t kLargestFileBytes = 64 * 1024 * 1024;
-// The game writes nothing nested; this is deep enough for any hand edit, and shallow enough for every reader.
-constexpr int kDeepestNesting = 100;
+// A profile holds a few kilobytes. This leaves room for the 15 MiB cross-promotion version that an older release
+// stored whole, and keeps the start short: of a larger file, only this much of its start is read.
+constexpr std::uintmax_t kLargestFileBytes = 16 * 1024 * 1024;
+// Of many keys that start afresh at once, the log names this many.
+constexpr std::size_t kKeysNamed = 5;
 
 bool FitsInt(double number) {
   return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
@@ -30,9 +32,9 @@ std::optional<Preferences::Value> NumberOf(double number) {
   return static_cast<float>(number);
 }
 
-// True and false are kept as the ints 1 and 0, which is how the store writes a flag.
-std::optional<Preferences::Value> ValueOf(const nlohmann::json& value) {
-  if (value.is_string()) return value.get<std::string>();
+// True and false are kept as the ints 1 and 0, which is how the store writes a flag. A text is moved out of `value`.
+std::optional<Preferences::Value> ValueOf(nlohmann::json&& value) {
+  if (value.is_string()) return std::move(value.get_ref<std::string&>());
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
   if (value.is_number_unsigned()) {
     const auto number = value.get<std::uint64_t>();
@@ -66,18 +68,38 @@ std::string Describe(const nlohmann::json& value) {
   return Shortened(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
+// The first few keys, and how many more there are.
+std::string NamedKeys(const std::vector<std::string>& keys) {
+  std::string named;
+  for (std::size_t i = 0; i < std::min(keys.size(), kKeysNamed); ++i) {
+    named += (i == 0 ? "\"" : ", \"") + Shortened(keys[i]) + "\"";
+  }
+  if (keys.size() > kKeysNamed) named += " and " + std::to_string(keys.size() - kKeysNamed) + " more";
+  return named;
+}
+
+std::string Unusable(std::string_view what) { return "holds " + std::string(what) + ", which the game cannot use"; }
+
+// What is wrong with a file that is read only in part.
+std::string WhatIsWrong(const FileRead& read, const JsonEntries& entries) {
+  if (read.isCut) return read.why;
+  if (entries.isCutShort) {
+    return "holds more than the " + std::to_string(Preferences::kMostEntries) + " entries that a profile may";
+  }
+  return "is damaged";
+}
+
 }  // namespace
 
 Preferences::Preferences(const std::filesystem::path& data_folder, std::shared_ptr<DataTroubles> troubles)
     : path_(data_folder / "preferences.json"), troubles_(std::move(troubles)) {
-  FileRead read = ReadRegularFile(path_, kLargestFileBytes);
+  FileRead read = ReadRegularFile(path_, kLargestFileBytes, WhenLarger::ReadItsStart);
   if (read.outcome == FileRead::Outcome::Missing) return;
   if (read.outcome == FileRead::Outcome::Refused) {
-    LogError(path_.string() + " " + read.why);
-    SetDamagedFileAside(DataTroubles::Cause::DamagedProfile, "starting on defaults");
+    SetDamagedFileAside(DataTroubles::Cause::DamagedProfile, read.why + "; starting on defaults");
     return;
   }
-  Load(std::move(read.bytes));
+  Load(std::move(read));
 }
 
 template <>
@@ -105,25 +127,30 @@ std::optional<int> Preferences::Find(std::string_view key) const {
   return static_cast<int>(std::trunc(*number));
 }
 
-void Preferences::Load(std::string text) {
-  const JsonEntries entries = ReadJsonEntries(text, kDeepestNesting);
-  as_read_ = std::move(text);
-  if (!entries.isWholeObject) {
-    if (entries.readable.empty()) {
-      SetDamagedFileAside(DataTroubles::Cause::DamagedProfile, "starting on defaults");
+void Preferences::Load(FileRead read) {
+  JsonEntries entries = ReadJsonEntries(read.bytes, kMostEntries);
+  if (!entries.isWholeObject || read.isCut) {
+    const std::string what_is_wrong = WhatIsWrong(read, entries);
+    if (entries.readable.empty() && entries.nested.empty()) {
+      SetDamagedFileAside(DataTroubles::Cause::DamagedProfile, what_is_wrong + "; starting on defaults");
       return;
     }
-    kept_as_ = SetDamagedFileAside(DataTroubles::Cause::PartlyDamaged, "what can still be read of it is kept");
+    kept_as_ = SetDamagedFileAside(DataTroubles::Cause::PartlyDamaged,
+                                   what_is_wrong + "; what can still be read of it is kept");
     is_partly_read_ = true;
   }
-  for (const auto& [key, value] : entries.readable) {
-    if (std::optional<Value> readable = ValueOf(value)) {
+  as_read_ = std::move(read.bytes);
+  std::vector<std::pair<std::string, std::string>> refusals;
+  for (auto& [key, value] : entries.readable) {
+    if (std::optional<Value> readable = ValueOf(std::move(value))) {
       values_[key] = std::move(*readable);
     } else {
-      Refuse(key, "holds " + Describe(value) + ", which the game cannot use");
+      refusals.emplace_back(key, Unusable(Describe(value)));
     }
   }
-  for (const auto& [key, why] : entries.unreadable) Refuse(key, why);
+  for (const auto& [key, start] : entries.nested) refusals.emplace_back(key, Unusable(Shortened(PlainLine(start))));
+  for (const auto& [key, why] : entries.unreadable) refusals.emplace_back(key, why);
+  RefuseAll(refusals);
 }
 
 // A link that leads nowhere also takes its name.
@@ -142,11 +169,11 @@ void Preferences::StopWriting() {
   troubles_->Report({DataTroubles::Cause::CannotSave, path_.parent_path()});
 }
 
-std::filesystem::path Preferences::SetDamagedFileAside(DataTroubles::Cause cause, std::string_view what_follows) {
+std::filesystem::path Preferences::SetDamagedFileAside(DataTroubles::Cause cause, std::string_view why) {
   const std::filesystem::path aside = NextAsidePath();
   std::error_code error;
   std::filesystem::rename(path_, aside, error);
-  LogError(path_.string() + " is damaged; " + std::string(what_follows) + ". " +
+  LogError(path_.string() + " " + std::string(why) + ". " +
            (error ? "It cannot be moved, so nothing will be saved." : "It is kept as " + aside.string()));
   const std::filesystem::path kept = error ? path_ : aside;
   troubles_->Report({cause, kept});
@@ -167,12 +194,44 @@ void Preferences::KeepTheFileAsItWas() {
   }
 }
 
-void Preferences::Refuse(const std::string& key, std::string_view why) {
-  if (!values_.contains(key) && !refused_.insert(key).second) return;  // It has gone, and been told, already.
-  LogError(path_.string() + ": \"" + Shortened(key) + "\" " + std::string(why) + "; it starts afresh");
+bool Preferences::Forget(const std::string& key) {
+  if (!values_.contains(key) && !refused_.insert(key).second) return false;
   has_changed_ |= values_.erase(key) > 0;
+  return true;
+}
+
+void Preferences::TellStartingAfresh(std::vector<std::string> keys) {
   KeepTheFileAsItWas();
-  troubles_->Report({DataTroubles::Cause::PartlyDamaged, *kept_as_, {key}});
+  troubles_->Report({DataTroubles::Cause::PartlyDamaged, *kept_as_, std::move(keys)});
+}
+
+void Preferences::Refuse(const std::string& key, std::string_view why) { RefuseAll({{key, std::string(why)}}); }
+
+void Preferences::RefuseAll(const std::vector<std::pair<std::string, std::string>>& refusals) {
+  std::vector<std::string> keys;
+  std::vector<std::string> unnamed;
+  for (const auto& [key, why] : refusals) {
+    if (!Forget(key)) continue;
+    keys.push_back(key);
+    if (keys.size() <= kKeysNamed) {
+      LogError(path_.string() + ": \"" + Shortened(key) + "\" " + why + "; it starts afresh");
+    } else {
+      unnamed.push_back(key);
+    }
+  }
+  if (!unnamed.empty()) {
+    LogError(path_.string() + ": " + std::to_string(unnamed.size()) + " more entries cannot be used either (" +
+             NamedKeys(unnamed) + "); they start afresh");
+  }
+  if (!keys.empty()) TellStartingAfresh(std::move(keys));
+}
+
+void Preferences::TellLost(std::vector<std::string> keys) {
+  std::erase_if(keys, [&](const std::string& key) { return !Forget(key); });
+  if (keys.empty()) return;
+  LogError(path_.string() + ": " + (keys.size() == 1 ? "1 key was" : std::to_string(keys.size()) + " keys were") +
+           " lost (" + NamedKeys(keys) + "); " + (keys.size() == 1 ? "it starts" : "they start") + " afresh");
+  TellStartingAfresh(std::move(keys));
 }
 
 std::optional<float> StorableFloat(std::string_view key, float value) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/data_troubles.h"
 
@@ -15,11 +16,15 @@ namespace quillory {
 
 class Preferences {
  public:
-  // An entry that cannot be used is left out, so that only its key starts afresh. A file that is no JSON is set
-  // aside, and the store starts with every entry that can still be read of it; with none, or when it is no regular
-  // file of a profile's size, it starts empty. Either way the file as it was is kept under another name, and
-  // `troubles` hears of it. The first flush writes the file even when nothing has changed, so that a folder that
-  // cannot be written shows at the start, not after a game.
+  // A profile holds a few dozen entries, and one more for each name given to a seat; this is a lifetime of names, and
+  // still read in a few milliseconds. Of a file that holds more, the entries after these are not read.
+  static constexpr std::size_t kMostEntries = 10'000;
+
+  // An entry that cannot be used is left out, so that only its key starts afresh. A file that is no JSON, or larger
+  // than a profile may be or of more entries, is set aside, and the store starts with every entry that can still be
+  // read of it within those bounds; with none, or when it is no regular file, it starts empty. Either way the file as
+  // it was is kept under another name, and `troubles` hears of it. The first flush writes the file even when nothing
+  // has changed, so that a folder that cannot be written shows at the start, not after a game.
   explicit Preferences(const std::filesystem::path& data_folder,
                        std::shared_ptr<DataTroubles> troubles = std::make_shared<DataTroubles>());
 
@@ -44,16 +49,25 @@ class Preferences {
   // Leaves out an entry that its reader cannot use, so that its key takes its default. It is logged with `why`, the
   // file as it was read is kept aside, and `troubles` hears of it.
   void Refuse(const std::string& key, std::string_view why);
+  // Tells of keys that the file, read only in part, should hold and does not, as Refuse does, in one line of the log
+  // that counts them and names the first few.
+  void TellLost(std::vector<std::string> keys);
 
   // Writes what has changed. A failure is logged and reported, and the next flush tries again.
   void Flush();
 
  private:
-  void Load(std::string text);
-  // Moves the file as it was out of the way and tells of it. Gives where it is kept now; when it cannot be moved,
-  // nothing is saved.
-  std::filesystem::path SetDamagedFileAside(DataTroubles::Cause cause, std::string_view what_follows);
+  void Load(FileRead read);
+  // Moves the file as it was out of the way, logs `why` and tells of it. Gives where it is kept now; when it cannot be
+  // moved, nothing is saved.
+  std::filesystem::path SetDamagedFileAside(DataTroubles::Cause cause, std::string_view why);
   void KeepTheFileAsItWas();
+  // Leaves the entry out; false when it has gone, and been told, already.
+  bool Forget(const std::string& key);
+  // Keeps a copy of the file as it was, and tells `troubles_` that the keys start afresh.
+  void TellStartingAfresh(std::vector<std::string> keys);
+  // Refuse of many keys at once, each with why: the log gives the first few a line each, and the rest one line.
+  void RefuseAll(const std::vector<std::pair<std::string, std::string>>& refusals);
   std::filesystem::path NextAsidePath() const;
   void StopWriting();
 

@@ -10,6 +10,7 @@
 #include "base/script_localization.h"
 #include "engine/files.h"
 #include "platform/desktop/file_analytics.h"
+#include "platform/preferences.h"
 #include "platform/system.h"
 #include "sim/menu_walk.h"
 #include "support/hostile_files.h"
@@ -209,6 +210,14 @@ TEST(HostileDataFolder, EachStartsToTheMainMenuWithTheCoinsAndTheNameAndIsTold) 
        "notifications.json",
        made(Hostile::EndlessDevice),
        {Cause::LeftAlone, file("notifications.json")}},
+      {"a profile larger than it may be",
+       "preferences.json",
+       changed("\n}", ",\n \"zz\": \"" + std::string(17 << 20, 'z') + "\"\n}"),
+       {Cause::PartlyDamaged, file("preferences.json.damaged-1"), {"zz"}}},
+      {"a profile of more entries than it may hold",
+       "preferences.json",
+       changed("\n}", ",\n" + ManyEntries(Preferences::kMostEntries) + "\n}"),
+       {Cause::PartlyDamaged, file("preferences.json.damaged-1")}},
   };
   for (const Case& hostile : cases) {
     remove(file(hostile.name));

@@ -315,12 +315,14 @@ TEST_F(CrossPromotion, AVersionIsStoredInAFewBytesAndStillTellsANewOne) {
     EXPECT_LT(preferences_size(), 4096u);
   }
 
-  // As an older release stored it, then a run with the banner off, then one with it on.
+  // As an older release stored it: the next start shortens it before its first save, so a player who leaves at the
+  // splash does not read it whole at every start. Then a run with the banner on.
   LocalStorage::Instance().SetString("crsPrm_version", whole);
-  device.app().Service<Config>().Set("crossPromoAddress", "");
-  Open();
+  device.Restart();
+  device.app().LoadScene(Constants::kSplashScene);
+  device.Frame();
   EXPECT_LT(preferences_size(), 4096u);
-  SetAddress();
+  Restart(std::chrono::minutes(1));
   ServeVersion(whole);
   Open();
   EXPECT_EQ(server.TimesAsked("/main.json"), 4) << "the same version";

@@ -23,6 +23,10 @@ class Storage : public testing::Test {
  protected:
   static LocalStorage& store() { return LocalStorage::Instance(); }
   static std::string Registry() { return store().GetString("__KEYS"); }
+  long LinesLogged(std::string_view words) const {
+    return std::ranges::count_if(device.log(),
+                                 [&](const std::string& line) { return line.find(words) != std::string::npos; });
+  }
 
   sim::Device device{{.scene = ""}};
 };
@@ -262,6 +266,51 @@ TEST_F(Storage, WhatADamagedProfileLostIsToldByItsKeys) {
   EXPECT_EQ(told->cause, DataTroubles::Cause::PartlyDamaged);
   EXPECT_THAT(told->keys, ElementsAre("COINS"));
   EXPECT_EQ(PlayerProfile::Coins(), 700);
+}
+
+// However many keys a damaged profile lost, the log counts them in one line, and entries that cannot be used in a few.
+TEST_F(Storage, ManyKeysLostOrRefusedAreLoggedInAFewLines) {
+  std::string registry = "COINS:int";
+  for (int key = 0; key < 100'000; ++key) registry += ",k" + std::to_string(key) + ":int";
+  std::string text = R"({"__KEYS": ")" + registry + R"(", "COINS": 4321)";
+  for (int list = 10; list < 30; ++list) {
+    text += ", \"list" + std::to_string(list) + "\": [" + std::to_string(list) + "]";
+  }
+  WriteFileAtomically(device.folder() / "preferences.json", text + ", \"damage\": 1x}");
+  device.Restart();
+  EXPECT_EQ(PlayerProfile::Coins(), 4321);
+  // The key list is read as far as a profile may hold entries.
+  EXPECT_EQ(LinesLogged(" lost "), 1);
+  EXPECT_EQ(LinesLogged(R"(: 9999 keys were lost ("k0", "k1", "k2", "k3", "k4" and 9994 more); they start afresh)"), 1);
+  EXPECT_EQ(LinesLogged("which the game cannot use"), 5);
+  EXPECT_EQ(
+      LinesLogged(R"(: 16 more entries cannot be used either ("list15", "list16", "list17", "list18", "list19" and )"
+                  R"(11 more); they start afresh)"),
+      1);
+  const std::optional<DataTroubles::Trouble> told = Service<DataTroubles>().TakeUntold();
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->keys.size(), 20u + 1 + 9999);
+}
+
+// A key list that names more keys than a profile may hold is cut there, and keeps of the rest only what the profile
+// holds; so the list that the next save writes is read whole, and keeps what is written later.
+TEST_F(Storage, AKeyListLongerThanAProfileMayHoldIsCutOnceAndKeepsWhatIsWrittenLater) {
+  std::string registry;
+  for (size_t key = 0; key < Preferences::kMostEntries; ++key) registry += "k" + std::to_string(key) + ":int,";
+  WriteFileAtomically(device.folder() / "preferences.json",
+                      R"({"__KEYS": ")" + registry + R"(COINS:int,PLAYER_NAME:string", "COINS": 4321, "k7": 7})");
+  device.Restart();
+  EXPECT_EQ(PlayerProfile::Coins(), 4321);
+  EXPECT_EQ(store().GetInt("k7"), 7);
+  PlayerProfile::SetPlayerName("Ann");
+  EXPECT_EQ(Registry(), "k7:int,PLAYER_NAME:string");
+  for (int start = 1; start <= 2; ++start) {
+    device.Restart();
+    EXPECT_EQ(PlayerProfile::Coins(), 4321);
+    EXPECT_EQ(Registry(), "k7:int,PLAYER_NAME:string");
+  }
+  EXPECT_EQ(LinesLogged("key list"), 1);
+  EXPECT_FALSE(Service<DataTroubles>().HasUntold());
 }
 
 TEST_F(Storage, ARefusedCoinBalanceIsToldWithItsKeyAndWhereTheOldFileIs) {

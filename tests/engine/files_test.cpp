@@ -44,6 +44,18 @@ TEST_F(Files, ARegularFileIsReadWithinItsBoundAndAMissingOneIsNoTrouble) {
   const FileRead larger = ReadRegularFile(path, 4);
   EXPECT_EQ(larger.outcome, Outcome::Refused);
   EXPECT_THAT(larger.why, HasSubstr("larger than the 4 bytes"));
+  // Or its start, as far as the bound goes, when that is asked for.
+  for (const auto& [bound, start, is_cut] : {std::tuple{4, "1234", true}, {5, "12345", false}, {0, "", true}}) {
+    const FileRead read = ReadRegularFile(path, bound, WhenLarger::ReadItsStart);
+    EXPECT_EQ(read.outcome, Outcome::Read) << bound;
+    EXPECT_EQ(read.bytes, start) << bound;
+    EXPECT_EQ(read.isCut, is_cut) << bound;
+  }
+  std::string several_reads;
+  for (int line = 0; several_reads.size() < 300'000; ++line) several_reads += std::to_string(line) + "\n";
+  WriteFileAtomically(folder.path() / "long", several_reads);
+  EXPECT_EQ(ReadRegularFile(folder.path() / "long", 200'000, WhenLarger::ReadItsStart).bytes,
+            several_reads.substr(0, 200'000));
   create_symlink("file", folder.path() / "link");
   EXPECT_EQ(ReadFile(folder.path() / "link", 5), "12345");
 

@@ -216,6 +216,14 @@ TEST(Preferences, EveryEntryThatStandsWholeIsKeptOfAFileThatIsNoJson) {
        {"AVATAR_INDEX"},
        {"AVATAR_INDEX"}},
       {"texts left open on many lines", Replaced(played, "{\n", "{\n" + cut_short), {}, notes},
+      // Beyond the bounds: only what lies beyond is lost.
+      {"more entries than a profile may hold",
+       Replaced(played, "\n}", ",\n" + ManyEntries(Preferences::kMostEntries) + "\n}"),
+       {}},
+      {"larger than a profile may be",
+       Replaced(played, "\n}", ",\n \"zz\": \"" + std::string(17 << 20, 'z') + "\"\n}"),
+       {},
+       {"zz"}},
       {"cut off",
        played.substr(0, played.find("United States")),
        {"CURRENT_LANG", "IsShowPrivacy", "Localization.Language", "PLAYER_NAME", "__KEYS"},
@@ -246,6 +254,61 @@ TEST(Preferences, EveryEntryThatStandsWholeIsKeptOfAFileThatIsNoJson) {
   }
 }
 
+// A text that is one JSON object is read in one pass of the game's own, which reads each entry as the parser does,
+// takes no list or object apart, and leaves to the entry-by-entry reader whatever makes the text no JSON object.
+TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
+  const std::string texts[] = {
+      "{}",
+      " {\n\t\"a\" : 1 ,\"b\":[1,{\"c\":[null, \"]\"]}], \"d\": {} } \r\n",
+      R"({"a": "Zoë \"Z\" \\ \/ \b\f\n\r\t \u00e9 \ud83d\ude00", "b": -0.5e3, "c": true, "d": null, "e": 12345678901})",
+      R"({"a": 1, "a": "twice", "b": [1], "b": 2})",
+      R"({"": ""})",
+      "{\"long\": \"" + std::string(1 << 20, 'z') + "\"}",
+      "{\"deep\": " + NestedLists(100'000) + "}",
+      // No JSON objects, or none at all.
+      "",
+      "[1]",
+      R"("a")",
+      R"({"a": 1,})",
+      R"({,})",
+      R"({"a" 1})",
+      R"({"a": 01})",
+      R"({"a": tru})",
+      R"({"a": 1} x)",
+      R"({"a": 1}})",
+      R"({"a": "\x"})",
+      R"({"a": "\u12"})",
+      "{\"a\": \"tab\there\"}",
+      "{\"a\": \"\xC0\x80\"}",
+      "{\"a\": \"\xED\xA0\x80\"}",
+      "{\"a\": \"\xFF\"}",
+      R"({"a": 1e400})",
+      R"({"a": [1,]})",
+      R"({"a": [1 2]})",
+      R"({"a": {"b" 1}})",
+      R"({"a": {1: 2}})",
+      R"({"a": [1})",
+      "{\"a\": " + std::string(1000, '[') + "}",
+      R"({"a": "open})",
+  };
+  for (const std::string& text : texts) {
+    const std::string what = text.substr(0, 60);
+    const Json parsed = Json::parse(text, nullptr, false);
+    const JsonEntries entries = ReadJsonEntries(text, 1000);
+    EXPECT_EQ(entries.isWholeObject, parsed.is_object()) << what;
+    if (!parsed.is_object()) continue;
+    for (const auto& [key, value] : parsed.items()) {
+      if (value.is_structured()) {
+        EXPECT_TRUE(entries.nested.contains(key)) << what << ": " << key;
+      } else {
+        EXPECT_EQ(entries.readable.at(key), value) << what << ": " << key;
+      }
+    }
+    EXPECT_EQ(entries.readable.size() + entries.nested.size(), parsed.size()) << what;
+    EXPECT_TRUE(entries.unreadable.empty()) << what;
+  }
+}
+
 // Every byte of the game's own profile dropped, flipped in each of its bits, or with another put before it: outside
 // the coins' and the name's own lines, neither is lost.
 TEST(Preferences, OneDamagedByteAnywhereElseCostsNeitherTheCoinsNorTheName) {
@@ -266,7 +329,10 @@ TEST(Preferences, OneDamagedByteAnywhereElseCostsNeitherTheCoinsNorTheName) {
   int changes = 0;
   const auto expect_both_kept = [&](const std::string& text, const std::string& change) {
     ++changes;
-    const JsonEntries entries = ReadJsonEntries(text, 100);
+    const JsonEntries entries = ReadJsonEntries(text, 1000);
+    // The parser takes a nul for the end of the text, where the game's reader finds damage.
+    const bool is_object = text.find('\0') == std::string::npos && Json::parse(text, nullptr, false).is_object();
+    EXPECT_EQ(entries.isWholeObject, is_object) << change;
     const auto found = [&](const char* key) {
       return entries.readable.contains(key) ? entries.readable.at(key) : Json();
     };

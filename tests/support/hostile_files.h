@@ -65,4 +65,13 @@ inline constexpr unsigned kSecondsBeforeGivingUp = 60;
 // A JSON value of that many lists, each inside the one before.
 inline std::string NestedLists(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
+// Entries of a profile, of the game's own kind and one to a line, whose keys come after the game's own.
+inline std::string ManyEntries(size_t count) {
+  std::string entries;
+  for (size_t entry = 0; entry < count; ++entry) {
+    entries += (entry == 0 ? " \"zz" : ",\n \"zz") + std::to_string(entry) + "\": " + std::to_string(entry);
+  }
+  return entries;
+}
+
 }  // namespace quillory
