@@ -39,8 +39,8 @@ DataNoticeScript::Wording DataNoticeScript::WordingOf(const DataTroubles::Troubl
               "Data folder:"};
     case DataTroubles::Cause::LeftAlone:
       return {kBroken, "File left alone",
-              "A file in the game's data folder is not an ordinary file, or is far too large, so the game leaves it as "
-              "it is and goes on without it. Your coins and your saved game are not affected.",
+              "A file in the game's data folder is not an ordinary file, is far too large, or cannot be read, so the "
+              "game leaves it as it is and goes on without it. Your coins and your saved game are not affected.",
               kLeftHere};
     case DataTroubles::Cause::CannotMakeFolder:
       return {"Icon_Download", "Progress cannot be saved",

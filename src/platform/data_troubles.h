@@ -23,7 +23,7 @@ class DataTroubles {
     PartlyDamaged,   // Some entries of it could not be used. Only their keys start afresh.
     CannotSave,      // Writes fail, so what changes in this run is lost when it ends.
     BrokenSettings,  // config.json has a mistake. It is left as it is, and the defaults stand in for what it got wrong.
-    LeftAlone,       // A file of the data folder is no regular file, or far too large. The game does without it.
+    LeftAlone,       // A file of the data folder is no regular file, far too large or unreadable. The game goes on.
     // There is no data folder, and none can be made where it should be. It takes the place of CannotSave, which
     // follows from it.
     CannotMakeFolder,
@@ -59,8 +59,8 @@ void LeaveAlone(const std::filesystem::path& path, std::string_view why, DataTro
 // The current device's, when it has any.
 DataTroubles* CurrentDataTroubles();
 
-// Reads a file of the data folder with ReadRegularFile. One that it refuses, being no regular file or larger than
-// `most_bytes`, is to be left as it is: it is logged, and `troubles` hears of it as LeftAlone.
+// Reads a file of the data folder with ReadRegularFile. One that it refuses, being no regular file, larger than
+// `most_bytes` or unreadable, is to be left as it is: it is logged, and `troubles` hears of it as LeftAlone.
 FileRead ReadDataFile(const std::filesystem::path& path, std::uintmax_t most_bytes, DataTroubles* troubles);
 inline FileRead ReadDataFile(const std::filesystem::path& path, std::uintmax_t most_bytes) {
   return ReadDataFile(path, most_bytes, CurrentDataTroubles());

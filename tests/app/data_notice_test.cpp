@@ -210,6 +210,11 @@ TEST(HostileDataFolder, EachStartsToTheMainMenuWithTheCoinsAndTheNameAndIsTold) 
        "notifications.json",
        made(Hostile::EndlessDevice),
        {Cause::LeftAlone, file("notifications.json")}},
+      // As on a failing disk: the first page of the process's memory is not mapped, so its reads fail.
+      {"config.json whose reads fail",
+       "config.json",
+       [](const std::filesystem::path& path) { create_symlink("/proc/self/mem", path); },
+       {Cause::LeftAlone, file("config.json")}},
       {"a profile larger than it may be",
        "preferences.json",
        changed("\n}", ",\n \"zz\": \"" + std::string(17 << 20, 'z') + "\"\n}"),
