@@ -148,11 +148,10 @@ class IconPause {
   static std::int64_t Now() { return App::Current().clock().UtcMillis(); }
   static std::int64_t Millis(std::chrono::milliseconds span) { return span.count(); }
 
-  // A record that cannot be read counts as none.
+  // A record that cannot be read, or that is no regular file of a record's size, counts as none.
   Record Read() const {
-    std::error_code error;
-    if (!fs::is_regular_file(path_, error) || fs::file_size(path_, error) > kLargestRecord || error) return {};
-    const auto json = nlohmann::json::parse(ReadFile(path_).value_or(""), nullptr, /*allow_exceptions=*/false);
+    const auto json =
+        nlohmann::json::parse(ReadFile(path_, kLargestRecord).value_or(""), nullptr, /*allow_exceptions=*/false);
     const auto failures = json.is_object() ? json.value("failures", nlohmann::json()) : nlohmann::json();
     const auto retry_at = json.is_object() ? json.value("retryAtMillis", nlohmann::json()) : nlohmann::json();
     if (!failures.is_number_integer() || !retry_at.is_number_integer()) return {};

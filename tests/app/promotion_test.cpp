@@ -11,6 +11,7 @@
 #include "engine/files.h"
 #include "platform/config.h"
 #include "sim/device.h"
+#include "support/hostile_files.h"
 #include "support/http_server.h"
 #include "support/pictures.h"
 
@@ -208,6 +209,34 @@ TEST_F(CrossPromotion, AnIconThatCannotBeHadIsAskedForAgainInLaterRunsAfterAGrow
   EXPECT_EQ(manager->imgiCon->bitmap()->width, 300);
   EXPECT_EQ(TapBanner().at(0)->imgIcon->bitmap()->width, 10);
   EXPECT_EQ(pauses(device.folder() / "crosspromo"), 0);
+}
+
+// A pause kept in what is no regular file, or in a file larger than a pause is written, counts as none, and nothing
+// waits on it.
+TEST_F(CrossPromotion, APauseThatIsNoRecordCountsAsNone) {
+  const GiveUpAfter give_up(kSecondsBeforeGivingUp);
+  server.Serve("/banner.png", {.status = 404});
+  Open();
+  const std::filesystem::path record = CrossPromo::Util::CachePath(server.Url("/banner.png")).string() + ".failed";
+  const std::string kept = *ReadFile(record);
+  ASSERT_THAT(kept, testing::HasSubstr("retryAtMillis"));
+  std::vector<std::function<void()>> records;
+  for (const Hostile hostile : kEveryHostile) records.emplace_back([&, hostile] { Make(hostile, record); });
+  records.emplace_back([&] { WriteFileAtomically(record, kept + std::string(300, ' ')); });
+  int asked = 1;
+  for (const auto& make : records) {
+    Restart(std::chrono::minutes(1));
+    std::filesystem::remove_all(record);
+    make();
+    Open();
+    EXPECT_EQ(server.TimesAsked("/banner.png"), ++asked);
+  }
+  // The record as the game writes it holds the pause.
+  std::filesystem::remove_all(record);
+  WriteFileAtomically(record, kept);
+  Restart(std::chrono::minutes(1));
+  Open();
+  EXPECT_EQ(server.TimesAsked("/banner.png"), asked);
 }
 
 TEST_F(CrossPromotion, ALongListShowsItsFirstAppsAndFetchesTheirIconsAFewAtATimeInOrder) {
