@@ -46,7 +46,12 @@ void DescribeOptions(CLI::App& command, Options& options) {
   command.add_option("LINK", options.link, "An invite link, such as quillory://onlinepvp?roomID=12345");
   command.add_option("--data-dir", options.data_folder, "The folder for the profile, config.json and caches")
       ->type_name("DIR")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(CLI::Validator(
+          [](const std::string& folder) {
+            return folder.empty() ? "names no folder; give one, such as --data-dir ~/quillory-data" : "";
+          },
+          ""));
   command.add_option("--scene", options.scene, "The scene to open first")
       ->check(CLI::IsMember({Constants::kSplashScene, Constants::kMainMenuScene, Constants::kLudoScene,
                              Constants::kSnakesScene, Constants::kIndianScene}));

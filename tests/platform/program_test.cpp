@@ -14,12 +14,12 @@ class Program : public testing::Test {
  protected:
   // It has no display unless `environment` names one.
   void ExpectOneLine(const std::string& environment, const std::string& options, const std::string& words,
-                     const std::filesystem::path& data_folder = {}) {
+                     const std::optional<std::filesystem::path>& data_folder = std::nullopt) {
     const std::filesystem::path errors = folder.path() / "errors";
     const int status = std::system(
         fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} timeout 60 '{}' --data-dir '{}' {} 2>'{}'",
-                    environment, program.string(), (data_folder.empty() ? folder.path() : data_folder).string(),
-                    options, errors.string())
+                    environment, program.string(), data_folder.value_or(folder.path()).string(), options,
+                    errors.string())
             .c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
     EXPECT_THAT(ReadFile(errors).value_or(""), testing::MatchesRegex("quillory: [^\n]*" + words + "[^\n]*\n"));
@@ -38,6 +38,7 @@ TEST_F(Program, SaysInOneLineThatThereIsNoDisplay) {
 TEST_F(Program, SaysInOneLineWhichOptionIsBad) {
   ExpectOneLine("", "--colour", "--colour");
   ExpectOneLine("", "--scene Nowhere", "Nowhere");
+  ExpectOneLine("", "", "--data-dir: names no folder", std::filesystem::path());
 }
 
 // The settings are read once the window is up, which tells the player of a mistake in them, and the game goes on.
