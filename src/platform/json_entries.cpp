@@ -1,5 +1,7 @@
 #include "platform/json_entries.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -15,6 +17,13 @@ namespace {
 constexpr std::size_t kMostLooksPerByte = 8;
 // Of a list or an object, enough for forty characters, to tell in a line of the log what it is.
 constexpr std::size_t kNestedStartBytes = 160;
+// The game writes no number longer than 24 characters, nor does anybody by hand.
+constexpr std::size_t kLongestBareValue = 64;
+
+// The characters that a JSON text writes as a backslash and a letter, with the letter; besides, it may write "/" as
+// "\\/", and writes the other control characters by their number.
+constexpr std::pair<char, char> kShortEscapes[] = {{'"', '"'},  {'\\', '\\'}, {'\b', 'b'}, {'\f', 'f'},
+                                                   {'\n', 'n'}, {'\r', 'r'},  {'\t', 't'}};
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20; }
@@ -72,8 +81,8 @@ class Reader {
       : text_(text), entries_(entries), budget_(kMostLooksPerByte * text.size()) {}
 
   // False, leaving what it has read, at the first thing that makes the text no JSON object, unless that is an entry
-  // past the bound. The parser is left only what it can do quickly: a text without an escape, such as the longest that
-  // a profile holds, is taken as it stands.
+  // past the bound. The parser, which goes one character at a time, is left only the numbers, and the texts, such as
+  // the longest that a profile holds, are read in one pass.
   bool ReadWholeObject() {
     std::size_t at = SkipSpace(0);
     if (!Is(at, '{')) return false;
@@ -113,6 +122,8 @@ class Reader {
       entries_.Nested(std::move(key), std::string(text_.substr(start, std::min(end - start, kNestedStartBytes))));
       return true;
     }
+    // Reading a value is looking at it once more.
+    Look(end - start);
     std::optional<nlohmann::json> value = ScalarIn(start, end);
     if (!value || !entries_.MayAdd()) return false;
     entries_.Readable(std::move(key), std::move(*value));
@@ -127,13 +138,11 @@ class Reader {
     std::size_t colon = SkipSpace(key_span->end);
     if (!Is(colon, ':')) return at + 1;
     const std::size_t start = SkipSpace(colon + 1);
-    const std::optional<Span> value_span = ScanValue(start);
-    if (!value_span || !IsFollowedWell(start, value_span->end)) {
-      Unreadable(*key);
-      return at + 1;
-    }
+    // Each quotation mark inside a long text can start a key that leads to the same value, which is read once.
+    const std::optional<Span> value_span = start == damaged_value_ ? std::nullopt : ScanValue(start);
     // Past the bound, Add gives false and the reading ends.
-    if (!Add(*key, start, value_span->end)) {
+    if (!value_span || !IsFollowedWell(start, value_span->end) || !Add(*key, start, value_span->end)) {
+      damaged_value_ = start;
       Unreadable(*key);
       return at + 1;
     }
@@ -146,26 +155,78 @@ class Reader {
     if (!entries_.StandsWhole(key) && entries_.MayAdd()) entries_.Unreadable(std::move(key), "is damaged");
   }
 
+  // A number is handed to the parser only while it is no longer than any number can usefully be written, so that
+  // what the parser does is cheap: a damaged text may have it look at the same value again and again.
   std::optional<nlohmann::json> ScalarIn(std::size_t start, std::size_t end) const {
     if (text_[start] == '"') {
       std::optional<std::string> text = TextIn(start, end);
       return text ? std::optional<nlohmann::json>(std::move(*text)) : std::nullopt;
     }
+    if (end - start > kLongestBareValue) return std::nullopt;
     nlohmann::json value = nlohmann::json::parse(text_.substr(start, end - start), nullptr, false);
     return value.is_discarded() ? std::nullopt : std::optional(std::move(value));
   }
 
-  // The text of a string that ScanString has found between `start` and `end`.
+  // The text of a string that ScanString has found between `start` and `end`, or nothing where JSON does not allow
+  // it, as for a byte that is no UTF-8 or an escape that stands for no character. It is read in one pass, as the
+  // parser would read it, but at the cost of a copy.
   std::optional<std::string> TextIn(std::size_t start, std::size_t end) const {
     const std::string_view inside = text_.substr(start + 1, end - start - 2);
-    if (inside.find('\\') == std::string_view::npos) {
-      // ScanString has passed over no control character, so only the bytes remain to be checked.
-      if (IsValidUtf8(inside)) return std::string(inside);
-      return std::nullopt;
+    // ScanString has passed over no control character, so only the bytes remain to be checked.
+    if (!IsValidUtf8(inside)) return std::nullopt;
+    std::string text;
+    text.reserve(inside.size());
+    for (std::size_t at = 0;;) {
+      const std::size_t escape = inside.find('\\', at);
+      text.append(inside.substr(at, escape == std::string_view::npos ? escape : escape - at));
+      if (escape == std::string_view::npos) return text;
+      // ScanString has seen that a character follows.
+      at = escape + 2;
+      const char letter = inside[escape + 1];
+      const auto* short_escape = std::ranges::find(kShortEscapes, letter, &std::pair<char, char>::second);
+      if (short_escape != std::end(kShortEscapes)) {
+        text += short_escape->first;
+      } else if (letter == '/') {
+        text += '/';
+      } else if (const std::optional<char32_t> character = letter == 'u' ? CharacterAt(inside, at) : std::nullopt) {
+        AppendUtf8(text, *character);
+      } else {
+        return std::nullopt;
+      }
     }
-    const nlohmann::json text = nlohmann::json::parse(text_.substr(start, end - start), nullptr, false);
-    if (!text.is_string()) return std::nullopt;  // Such as a byte that is no UTF-8.
-    return text.get<std::string>();
+  }
+
+  // The character of a \u escape whose digits start at `at`, which moves past it: a pair of them for a character
+  // beyond the first 65,536, and nothing for half a pair alone.
+  static std::optional<char32_t> CharacterAt(std::string_view text, std::size_t& at) {
+    const std::optional<char32_t> unit = HexAt(text, at);
+    if (!unit || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return std::nullopt;
+    at += 4;
+    if (*unit < 0xD800 || *unit > 0xDBFF) return unit;
+    if (text.substr(at, 2) != "\\u") return std::nullopt;
+    const std::optional<char32_t> low = HexAt(text, at + 2);
+    if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
+    at += 6;
+    return 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
+  }
+
+  static std::optional<char32_t> HexAt(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size()) return std::nullopt;
+    char32_t value = 0;
+    for (const char c : text.substr(at, 4)) {
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + static_cast<char32_t>(digit);
+    }
+    return value;
+  }
+
+  static void AppendUtf8(std::string& text, char32_t c) {
+    char bytes[6];
+    text.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(c, bytes)));
   }
 
   std::size_t SkipSpace(std::size_t at) const {
@@ -271,9 +332,48 @@ class Reader {
   std::string_view text_;
   Entries& entries_;
   std::size_t budget_;
+  // Where the last value that could not be read starts.
+  std::size_t damaged_value_ = std::string_view::npos;
 };
 
+// Escapes what a JSON text cannot hold as it stands. The parser's own writer goes one character at a time and
+// formats each control character on its own, which costs a profile of long texts a few tenths of a second at every
+// save; this copies what needs no escape in one go.
+void AppendEscaped(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text, plain, i - plain);
+    plain = i + 1;
+    const auto* short_escape = std::ranges::find(kShortEscapes, static_cast<char>(c), &std::pair<char, char>::first);
+    out += '\\';
+    if (short_escape != std::end(kShortEscapes)) {
+      out += short_escape->second;
+    } else {
+      out += "u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+  out.append(text, plain);
+}
+
 }  // namespace
+
+// A nul is a character of its own, which ValidUtf8 would take for a bad byte.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (std::size_t start = 0;;) {
+    const std::size_t nul = text.find('\0', start);
+    AppendEscaped(out, ValidUtf8(text.substr(start, nul == std::string_view::npos ? nul : nul - start)));
+    if (nul == std::string_view::npos) break;
+    AppendEscaped(out, std::string_view("\0", 1));
+    start = nul + 1;
+  }
+  out += '"';
+}
 
 JsonEntries ReadJsonEntries(std::string_view text, std::size_t most_entries) {
   {

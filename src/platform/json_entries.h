@@ -1,5 +1,5 @@
 // The top-level entries of a JSON object, read one by one, so that a damaged spot in a file costs only the entries
-// around it, and what a value holds costs only its own key.
+// around it, and what a value holds costs only its own key; and the texts of such an object, written in one go.
 #pragma once
 
 #include <map>
@@ -30,5 +30,9 @@ struct JsonEntries {
 // read: an entry is a key, a colon and a value, followed by a comma, a closing brace or the end of its line. A number
 // that the text ends in may have been cut short, and is unreadable.
 JsonEntries ReadJsonEntries(std::string_view text, std::size_t most_entries);
+
+// Adds `text` to `out` as a JSON string, escaped as the parser's own writer escapes it, with a replacement mark for
+// each byte that is no UTF-8.
+void AppendJsonString(std::string& out, std::string_view text);
 
 }  // namespace quillory

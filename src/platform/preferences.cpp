@@ -80,6 +80,22 @@ std::string NamedKeys(const std::vector<std::string>& keys) {
 
 std::string Unusable(std::string_view what) { return "holds " + std::string(what) + ", which the game cannot use"; }
 
+// The profile as the parser's own writer lays it out: one entry to a line, in the order of the keys.
+std::string ProfileText(const std::map<std::string, Preferences::Value, std::less<>>& values) {
+  std::string text = "{";
+  for (const auto& [key, value] : values) {
+    text += text.size() == 1 ? "\n " : ",\n ";
+    AppendJsonString(text, key);
+    text += ": ";
+    if (const std::string* held = std::get_if<std::string>(&value)) {
+      AppendJsonString(text, *held);
+    } else {
+      std::visit([&](const auto& number) { text += nlohmann::json(number).dump(); }, value);
+    }
+  }
+  return text + (values.empty() ? "}" : "\n}");
+}
+
 // What is wrong with a file that is read only in part.
 std::string WhatIsWrong(const FileRead& read, const JsonEntries& entries) {
   if (read.isCut) return read.why;
@@ -264,10 +280,8 @@ void Preferences::DeleteAll() {
 
 void Preferences::Flush() {
   if (!has_changed_ || !may_write_) return;
-  nlohmann::json document = nlohmann::json::object();
-  for (const auto& entry : values_) std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
   try {
-    WriteFileAtomically(path_, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    WriteFileAtomically(path_, ProfileText(values_));
     has_changed_ = false;
     if (std::exchange(is_failing_, false)) LogInfo("the preferences are saved again");
   } catch (const std::runtime_error& error) {

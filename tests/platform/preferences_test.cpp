@@ -35,6 +35,7 @@ TEST(Preferences, KeepTheirValuesAndTypesOnceFlushed) {
       {"digits", "007"},
       {"", ""},
       {"key, with: \"marks\"", "x"},
+      {"every mark to escape", std::string("\0\x01\b\t\n\f\r\x1F \"\\/\x7F\0", 14)},
   };
   for (const auto& [key, value] : values) written.Set(key, value);
   written.Set("infinite", INFINITY);
@@ -44,6 +45,9 @@ TEST(Preferences, KeepTheirValuesAndTypesOnceFlushed) {
   written.Delete("deleted");
   written.Flush();
 
+  // As the parser's own writer lays it out.
+  const std::string text = *ReadFile(folder.path() / "preferences.json");
+  EXPECT_EQ(text, Json::parse(text).dump(1));
   const auto troubles = std::make_shared<DataTroubles>();
   const Preferences read(folder.path(), troubles);
   EXPECT_FALSE(troubles->HasUntold());
@@ -261,6 +265,7 @@ TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
       "{}",
       " {\n\t\"a\" : 1 ,\"b\":[1,{\"c\":[null, \"]\"]}], \"d\": {} } \r\n",
       R"({"a": "Zoë \"Z\" \\ \/ \b\f\n\r\t \u00e9 \ud83d\ude00", "b": -0.5e3, "c": true, "d": null, "e": 12345678901})",
+      R"({"a": "\u00C9\u00e9 \uD83D\uDE00 \u0000", "\u00e9": "key"})",
       R"({"a": 1, "a": "twice", "b": [1], "b": 2})",
       R"({"": ""})",
       "{\"long\": \"" + std::string(1 << 20, 'z') + "\"}",
@@ -278,6 +283,11 @@ TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
       R"({"a": 1}})",
       R"({"a": "\x"})",
       R"({"a": "\u12"})",
+      R"({"a": "\uZZZZ"})",
+      R"({"a": "\udc00"})",
+      R"({"a": "\ud800x"})",
+      R"({"a": "\ud800\u0041"})",
+      R"({"a": "\"})",
       "{\"a\": \"tab\there\"}",
       "{\"a\": \"\xC0\x80\"}",
       "{\"a\": \"\xED\xA0\x80\"}",
@@ -307,6 +317,10 @@ TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
     EXPECT_EQ(entries.readable.size() + entries.nested.size(), parsed.size()) << what;
     EXPECT_TRUE(entries.unreadable.empty()) << what;
   }
+  // Where the two part: a number longer than any that is written is damage, and a nul the end of the text only for
+  // the parser.
+  EXPECT_FALSE(ReadJsonEntries(R"({"a": 1)" + std::string(64, '0') + "}", 1000).isWholeObject);
+  EXPECT_FALSE(ReadJsonEntries(std::string("{}\0", 3), 1000).isWholeObject);
 }
 
 // Every byte of the game's own profile dropped, flipped in each of its bits, or with another put before it: outside
