@@ -41,6 +41,8 @@ constexpr std::size_t kPacketOverheadBytes = 200;  // About what ENet keeps besi
 constexpr enet_uint32 kMaxFragments = 2 * kMaxEventBytes / ENET_PROTOCOL_MINIMUM_MTU;
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
 constexpr Time kFarewellLimit = 300ms;
+// Pings and their answers go unreliably, with nothing before or after them to wait for; they are this small.
+constexpr enet_uint16 kLargestUnreliableBytes = 64;
 
 struct HostDeleter {
   void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -78,8 +80,8 @@ bool IsFarAhead(const ENetPeer& peer, const ENetProtocolCommandHeader& command) 
 }
 
 // ENet's bound on waiting data misses what it sets aside to gather a message, 128 KiB for one that claims a million
-// fragments, and counts empty unreliable messages as nothing. We send neither, so it never gets to see them. From a
-// `client`, messages far ahead are costly too.
+// fragments, and counts empty unreliable messages as nothing. We send neither, nor large unreliable ones, so it never
+// gets to see them. From a `client`, messages far ahead are costly too.
 bool HasCostlyCommand(std::span<const enet_uint8> datagram, const ENetPeer* client = nullptr) {
   std::span<const enet_uint8> rest = Commands(datagram);
   const auto skip = [&](std::size_t bytes) { rest = rest.subspan(std::min(bytes, rest.size())); };
@@ -97,6 +99,12 @@ bool HasCostlyCommand(std::span<const enet_uint8> datagram, const ENetPeer* clie
         if (client && IsFarAhead(*client, command.header)) return true;
         skip(ntohs(command.sendFragment.dataLength));
         break;
+      case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED: {
+        const enet_uint16 length = ntohs(command.sendUnsequenced.dataLength);
+        if (length == 0 || length > kLargestUnreliableBytes) return true;
+        skip(length);
+        break;
+      }
       case ENET_PROTOCOL_COMMAND_ACKNOWLEDGE:
       case ENET_PROTOCOL_COMMAND_CONNECT:
       case ENET_PROTOCOL_COMMAND_VERIFY_CONNECT:
@@ -171,6 +179,12 @@ void Configure(ENetPeer* peer) {
   enet_peer_ping_interval(peer, kEnetPingIntervalMs);
 }
 
+// ENet drops unreliable messages before they are sent once the round trip grows, which would starve a slow line of the
+// very pings that tell how slow it is. We send few and small ones, so none is held back. Each end tells the other.
+void NeverThrottle(ENetPeer* peer) {
+  enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+}
+
 // What ENet holds of the messages sent to one client and of those sent to all, until they are acknowledged.
 struct Backlog {
   std::size_t own = 0;
@@ -194,10 +208,20 @@ void SendTo(ENetPeer* peer, const Bytes& message, Backlog* backlog = nullptr) {
   if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
-Bytes TakeMessage(ENetPacket* packet) {
-  Bytes message(packet->data, packet->data + packet->dataLength);
+// Unsequenced: it waits for nothing that was lost before it, and ENet drops repeats of it.
+void SendUnreliableTo(ENetPeer* peer, const Bytes& message) {
+  if (message.size() > kLargestUnreliableBytes) return SendTo(peer, message);
+  ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_UNSEQUENCED);
+  if (packet && enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+TransportEvent TakeMessage(ENetPacket* packet, PeerId peer = 0) {
+  TransportEvent event{.kind = Kind::Message,
+                       .message = Bytes(packet->data, packet->data + packet->dataLength),
+                       .peer = peer,
+                       .isUnreliable = (packet->flags & ENET_PACKET_FLAG_RELIABLE) == 0};
   enet_packet_destroy(packet);
-  return message;
+  return event;
 }
 
 // Reads the socket once and hands over every event. None may be left for later: a disconnection in the next read would
@@ -261,8 +285,11 @@ class ClientEnd final : public EnetConnection, private Gate {
     std::vector<TransportEvent> events;
     if (peer_) {
       Service(host_.get(), *this, [&](const ENetEvent& event) {
-        if (event.type == ENET_EVENT_TYPE_CONNECT) events.push_back({Kind::Opened});
-        if (event.type == ENET_EVENT_TYPE_RECEIVE) events.push_back({Kind::Message, TakeMessage(event.packet)});
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+          NeverThrottle(peer_);
+          events.push_back({Kind::Opened});
+        }
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) events.push_back(TakeMessage(event.packet));
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) peer_ = nullptr;
       });
       TakeUpReply(events);
@@ -275,6 +302,12 @@ class ClientEnd final : public EnetConnection, private Gate {
   void Send(const Bytes& message) override {
     if (!peer_) return;
     SendTo(peer_, message);
+    enet_host_flush(host_.get());
+  }
+
+  void SendUnreliable(const Bytes& message) override {
+    if (!peer_) return;
+    SendUnreliableTo(peer_, message);
     enet_host_flush(host_.get());
   }
 
@@ -353,9 +386,10 @@ class ServerEnd final : public EnetListener, private Gate {
         id = ++last_id_;
         peers_.emplace(id, event.peer);
         Configure(event.peer);
+        NeverThrottle(event.peer);
         events.push_back({.kind = Kind::Opened, .peer = id, .address = event.peer->address.host});
       } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-        events.push_back({Kind::Message, TakeMessage(event.packet), id});
+        events.push_back(TakeMessage(event.packet, id));
       } else if (peers_.erase(id) > 0) {
         events.push_back({.kind = Kind::Closed, .peer = id});
       }
@@ -374,6 +408,10 @@ class ServerEnd final : public EnetListener, private Gate {
     enet_peer_disconnect_now(found->second, 0);
     peers_.erase(found);
     dropped_.push_back({.kind = Kind::Closed, .peer = peer});
+  }
+
+  void SendUnreliable(PeerId peer, const Bytes& message) override {
+    if (const auto found = peers_.find(peer); found != peers_.end()) SendUnreliableTo(found->second, message);
   }
 
   void Close(PeerId peer) override {

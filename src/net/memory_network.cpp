@@ -24,7 +24,9 @@ struct MemoryNetwork::State {
 struct MemoryLink::State {
   std::shared_ptr<MemoryNetwork::State> network;
   std::uint32_t address = 0;
-  Time maxDelay{};
+  Time leastDelay{};
+  Time mostDelay{};
+  double loss = 0;
   Time stalledUntil{};
   bool isCut = false;
   int cuts = 0;
@@ -41,9 +43,15 @@ class Pipe {
   void Push(TransportEvent event) {
     if (is_shut_ || WasCut()) return;
     is_shut_ = event.kind == Kind::Closed;
+    under_way_.push_back({DrawArrival(), std::move(event)});
+  }
+
+  void PushUnreliable(TransportEvent event) {
     MemoryNetwork::State& network = *link_->network;
-    const Time delay(network.random() % (link_->maxDelay.count() + 1));
-    under_way_.push_back({network.now + delay, std::move(event)});
+    if (is_shut_ || WasCut() || network.now < link_->stalledUntil) return;
+    if (link_->loss > 0 && std::uniform_real_distribution<double>()(network.random) < link_->loss) return;
+    event.isUnreliable = true;
+    unreliable_.push_back({DrawArrival(), std::move(event)});
   }
 
   void Deliver(std::vector<TransportEvent>& arrived) {
@@ -52,6 +60,11 @@ class Pipe {
     for (; !under_way_.empty() && under_way_.front().due <= now; under_way_.pop_front()) {
       arrived.push_back(std::move(under_way_.front().event));
     }
+    std::erase_if(unreliable_, [&](Parcel& parcel) {
+      if (parcel.due > now) return false;
+      if (parcel.due > link_->stalledUntil && !is_shut_) arrived.push_back(std::move(parcel.event));
+      return true;
+    });
   }
 
   bool IsSpent() const { return is_shut_ && under_way_.empty(); }
@@ -63,11 +76,17 @@ class Pipe {
   };
 
   bool WasCut() const { return link_->cuts != cuts_at_birth_; }
+  Time DrawArrival() const {
+    MemoryNetwork::State& network = *link_->network;
+    const auto spread = link_->mostDelay - link_->leastDelay;
+    return network.now + link_->leastDelay + Time(network.random() % (spread.count() + 1));
+  }
 
   std::shared_ptr<MemoryLink::State> link_;
   int cuts_at_birth_;
   bool is_shut_;
   std::deque<Parcel> under_way_;
+  std::vector<Parcel> unreliable_;  // In the order sent, each with its own time.
 };
 
 struct Circuit {
@@ -96,6 +115,7 @@ class MemoryConnection final : public Connection {
   }
 
   void Send(const Bytes& message) override { circuit_->up.Push({Kind::Message, message, peer_}); }
+  void SendUnreliable(const Bytes& message) override { circuit_->up.PushUnreliable({Kind::Message, message, peer_}); }
 
   void Close() override {
     circuit_->up.Push({.kind = Kind::Closed, .peer = peer_});
@@ -123,6 +143,11 @@ class MemoryListener final : public Listener {
   }
 
   void Send(PeerId peer, const Bytes& message) override { Push(peer, {Kind::Message, message}); }
+  void SendUnreliable(PeerId peer, const Bytes& message) override {
+    if (auto found = circuits_->find(peer); found != circuits_->end()) {
+      found->second->down.PushUnreliable({Kind::Message, message});
+    }
+  }
 
   void Close(PeerId peer) override {
     Push(peer, {.kind = Kind::Closed});
@@ -143,7 +168,12 @@ Connector MemoryLink::MakeConnector() const {
   return [state = state_] { return std::make_unique<MemoryConnection>(state); };
 }
 
-void MemoryLink::SetMaxDelay(Time delay) { state_->maxDelay = std::max(delay, Time::zero()); }
+void MemoryLink::SetDelay(Time least, Time most) {
+  state_->leastDelay = std::max(least, Time::zero());
+  state_->mostDelay = std::max(most, state_->leastDelay);
+}
+
+void MemoryLink::SetLoss(double share) { state_->loss = share; }
 
 void MemoryLink::Stall(Time duration) {
   state_->stalledUntil = std::max(state_->stalledUntil, state_->network->now + duration);

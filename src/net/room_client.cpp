@@ -47,14 +47,12 @@ void RoomClient::Connect(std::string game_version, Time now) {
   state_ = ClientState::Connecting;
   game_version_ = std::move(game_version);
   now_ = last_heard_ = last_dispatch_ = now;
+  lost_at_.reset();
   clock_ = {};
   connection_ = connector_();
 }
 
-void RoomClient::Disconnect() {
-  Reset();
-  clock_.ForgetUnanswered();
-}
+void RoomClient::Disconnect() { Reset(); }
 
 void RoomClient::Reset() {
   HangUp();
@@ -124,13 +122,16 @@ void RoomClient::Exchange(Time now) {
     return now > parting.deadline || (!events.empty() && events.back().kind == TransportEvent::Kind::Closed);
   });
   if (!connection_) return;
+  answers_.clear();
   for (const TransportEvent& event : connection_->Poll()) {
     Receive(event);
     if (!connection_) return;
   }
+  clock_.NoteAnswers(answers_, now);
   if (now - last_heard_ > kSilenceLimit)
     return Lose(is_open_ ? DisconnectCause::Silence : DisconnectCause::Unreachable);
-  if (is_open_ && clock_.IsPingDue(now)) SendPing();
+  // Not before the welcome: a ping may overtake the hello, which has to come first.
+  if (is_open_ && IsConnected() && clock_.IsPingDue(now)) SendPing();
   if (join_again_at_ && now >= *join_again_at_ && join_request_) {
     join_again_at_.reset();
     Send(*join_request_);
@@ -147,13 +148,18 @@ void RoomClient::Receive(const TransportEvent& arrival) {
     return Send(request::Hello{.gameVersion = game_version_});
   }
   std::optional<Event> event = DecodeEvent(arrival.message);
+  if (arrival.isUnreliable) {
+    // Only pongs come that way, and one that is garbled or repeated is as good as lost.
+    const auto* pong = event ? std::get_if<event::Pong>(&*event) : nullptr;
+    if (pong) TakePong(*pong);
+    return;
+  }
   if (!event) {
     Lose(DisconnectCause::BadMessage);
   } else if (const auto* goodbye = std::get_if<event::Goodbye>(&*event)) {
     Lose(goodbye->cause);
   } else if (const auto* pong = std::get_if<event::Pong>(&*event)) {
-    clock_.NotePong(pong->sent, pong->serverTime, now_);
-    players_online_ = static_cast<int>(pong->playersOnline);
+    TakePong(*pong);
   } else {
     inbox_bytes_ = (inbox_.empty() ? 0 : inbox_bytes_) + sizeof(Event) + arrival.message.size();
     if (inbox_bytes_ > kMaxInboxBytes) return Lose(DisconnectCause::TooFast);
@@ -161,9 +167,14 @@ void RoomClient::Receive(const TransportEvent& arrival) {
   }
 }
 
+void RoomClient::TakePong(const event::Pong& pong) {
+  answers_.push_back({pong.sent, pong.serverTime});
+  players_online_ = static_cast<int>(pong.playersOnline);
+}
+
 void RoomClient::SendPing() {
   clock_.NotePing(now_);
-  Send(request::Ping{now_});
+  if (is_open_) connection_->SendUnreliable(Encode(request::Ping{now_}));
 }
 
 void RoomClient::Send(const Request& request) {
@@ -184,7 +195,7 @@ void RoomClient::HangUp() {
 // The loss takes its place behind what has already arrived.
 void RoomClient::Lose(DisconnectCause cause) {
   HangUp();
-  clock_.NotePing(now_);  // Never answered, so the ping rises from here on.
+  lost_at_ = now_;
   inbox_.push_back(event::Goodbye{cause});
 }
 

@@ -89,8 +89,9 @@ class RoomClient {
   ActorId LocalActor() const { return membership_.actor; }
   bool IsMaster() const { return InRoom() && Room().master == LocalActor(); }
 
-  // It goes on rising after the connection is lost.
-  Time Ping() const { return clock_.Ping(now_); }
+  // The round trip to the server, smoothed over the pings that were answered, as ServerClock tells it. Once the
+  // connection is lost no answer can come, and it rises with the time since.
+  Time Ping() const { return clock_.Ping() + (lost_at_ ? now_ - *lost_at_ : Time{}); }
   Time NetworkTime() const { return clock_.ServerTime(now_); }
   int PlayersOnline() const { return players_online_; }
 
@@ -113,6 +114,7 @@ class RoomClient {
   void Exchange(Time now);
   void Receive(const TransportEvent& event);
   void SendPing();
+  void TakePong(const event::Pong& pong);
   void Send(const Request& request);
   void SendInRoom(const Request& request);
   void StartJoining(const Request& request, FailureHandler on_failure);
@@ -155,10 +157,12 @@ class RoomClient {
   std::uint32_t last_ticket_ = 0;
 
   Time now_{};
+  std::optional<Time> lost_at_;
   Time last_heard_{};
   Time last_dispatch_{};
   Time background_time_out_ = std::chrono::seconds(60);
   ServerClock clock_;
+  std::vector<ServerClock::Answer> answers_;  // Of the pings, in the poll under way.
   int players_online_ = 0;
 };
 

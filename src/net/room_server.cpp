@@ -24,7 +24,7 @@ void RoomServer::Service(Time now) {
     } else if (auto found = clients_.find(event.peer); found == clients_.end()) {
       continue;  // Already sent away.
     } else if (event.kind == TransportEvent::Kind::Message) {
-      Receive(found->second, event.message);
+      Receive(found->second, event);
     } else {
       Forget(found->second);
     }
@@ -47,11 +47,13 @@ void RoomServer::Admit(PeerId peer, std::uint32_t address) {
                                 .allowance = static_cast<double>(limits_.messageBurst)});
 }
 
-void RoomServer::Receive(Client& client, const Bytes& message) {
+void RoomServer::Receive(Client& client, const TransportEvent& arrival) {
   if (!SpendAllowance(client)) return Expel(client, DisconnectCause::TooFast);
-  const std::optional<Request> request = DecodeRequest(message);
+  const std::optional<Request> request = DecodeRequest(arrival.message);
   const bool is_hello_due = !client.gameVersion;
-  if (!request || std::holds_alternative<request::Hello>(*request) != is_hello_due) {
+  // Only a ping may come by the unreliable lane, which keeps no order with the rest.
+  const bool is_in_its_lane = !arrival.isUnreliable || (request && std::holds_alternative<request::Ping>(*request));
+  if (!request || std::holds_alternative<request::Hello>(*request) != is_hello_due || !is_in_its_lane) {
     return Expel(client, DisconnectCause::BadMessage);
   }
   std::visit([&](const auto& what) { Handle(client, what); }, *request);
@@ -123,8 +125,10 @@ void RoomServer::Handle(Client& client, const request::Hello& request) {
   Send(client, event::Welcome{});
 }
 
+// Unreliably, so that one answer lost or late holds up nothing that follows.
 void RoomServer::Handle(Client& client, const request::Ping& request) {
-  Send(client, event::Pong{request.sent, now_, static_cast<std::uint32_t>(clients_.size())});
+  transport_->SendUnreliable(client.peer,
+                             Encode(event::Pong{request.sent, now_, static_cast<std::uint32_t>(clients_.size())}));
 }
 
 void RoomServer::Handle(Client& client, const request::JoinLobby&) {

@@ -64,7 +64,7 @@ class RoomServer {
   };
 
   void Admit(PeerId peer, std::uint32_t address);
-  void Receive(Client& client, const Bytes& message);
+  void Receive(Client& client, const TransportEvent& arrival);
   bool SpendAllowance(Client& client);
   void LetGoOfTheGone();
   // 0 when the client may guess now.

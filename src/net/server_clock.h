@@ -1,8 +1,9 @@
-// What a client learns from its pings: how slow the line is, and what time it is on the server.
+// What a client learns from its pings: how long a round trip takes, and what time it is on the server.
 #pragma once
 
 #include <deque>
 #include <optional>
+#include <span>
 
 #include "net/types.h"
 
@@ -10,20 +11,26 @@ namespace quillory::net {
 
 class ServerClock {
  public:
+  // The server's answer to a ping.
+  struct Answer {
+    Time sent{};  // The ping's own time.
+    Time serverTime{};
+  };
+
   bool IsPingDue(Time now) const;
   void NotePing(Time now);
-  void NotePong(Time sent, Time server_time, Time now);
-  // No answer is expected any more, so waiting for one no longer counts as a slow line.
-  void ForgetUnanswered() { unanswered_.clear(); }
+  // The answers that arrived together, in any order.
+  void NoteAnswers(std::span<const Answer> answers, Time now);
 
-  // The last round trip, or the age of the oldest unanswered ping once that is more: it rises during a silence.
-  Time Ping(Time now) const;
+  // The round trip, smoothed over the pings that were answered; 0 before the first answer. A ping that is lost, or
+  // still on its way, changes nothing, so a few seconds without an answer do not read as a slow line.
+  Time Ping() const;
   Time ServerTime(Time now) const { return now + offset_; }
 
  private:
   std::optional<Time> last_ping_;
-  std::deque<Time> unanswered_;
-  Time last_round_trip_{};
+  std::deque<Time> unanswered_;  // When each was sent, the oldest first; only the last few are kept.
+  std::optional<double> smoothed_ms_;
   Time best_round_trip_ = Time::max();
   Time offset_{};
 };

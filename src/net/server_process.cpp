@@ -92,6 +92,7 @@ class SelfServingConnection final : public Connection {
   }
 
   void Send(const Bytes& message) override { connection_->Send(message); }
+  void SendUnreliable(const Bytes& message) override { connection_->SendUnreliable(message); }
 
   void Close() override {
     start_server_ = nullptr;

@@ -1,4 +1,6 @@
-// What carries messages between clients and the server: whole, once and in order. No call here waits.
+// What carries messages between clients and the server: whole, once and in order. No call here waits. Beside that
+// ordered stream goes a lane for messages that are better lost than late, such as pings: they may be lost, and may
+// overtake what was sent before them, but they never wait for what was lost before them.
 #pragma once
 
 #include <functional>
@@ -18,6 +20,7 @@ struct TransportEvent {
   Bytes message;
   PeerId peer = 0;            // On the server only.
   std::uint32_t address = 0;  // On the server only, with Opened: the machine that the peer is on.
+  bool isUnreliable = false;  // With Message: it came by the lane beside the stream.
 };
 
 // A client's end of one connection. It starts to open when it is made, and may stay silent if nobody answers.
@@ -27,6 +30,8 @@ class Connection {
 
   virtual std::vector<TransportEvent> Poll() = 0;
   virtual void Send(const Bytes& message) = 0;
+  // By the lane beside the stream. A transport that has none sends it in order.
+  virtual void SendUnreliable(const Bytes& message) { Send(message); }
   // Ends the connection after what was sent has arrived. Keep polling until Closed.
   virtual void Close() = 0;
 };
@@ -42,6 +47,7 @@ class Listener {
   virtual std::vector<TransportEvent> Poll() = 0;
   // May hold the message until Flush. A peer that is gone is ignored; one that lags too far behind is Closed.
   virtual void Send(PeerId peer, const Bytes& message) = 0;
+  virtual void SendUnreliable(PeerId peer, const Bytes& message) { Send(peer, message); }
   // Ends the connection after what was sent has arrived, or soon if it is not taken in.
   virtual void Close(PeerId peer) = 0;
   // Ends it at once, for a peer that has gone: nothing more is owed to it, and it frees its slot now.

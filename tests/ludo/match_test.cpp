@@ -226,7 +226,9 @@ TEST(OnlinePayout, TheResultScreenPaysWhoeverReachesItAfterTheConnectionGoes) {
       Match match(3);
       const int before = match.Coins(0), bet = Settings::PlayerBetAmounts();
       match.LetBlueFinish();
-      // Away, blue's device falls behind by two turns and red's leave, which it then plays out alone.
+      // Away, blue's device falls behind by two turns and red's leave, which it then plays out alone. A line that
+      // gives up has been slow since.
+      if (gives_up) match.device(0).link().SetDelay(1s, 1s);
       match.device(0).app().SetInBackground(true);
       match.Throw(1, 2);
       match.Throw(2, 2);
@@ -236,7 +238,6 @@ TEST(OnlinePayout, TheResultScreenPaysWhoeverReachesItAfterTheConnectionGoes) {
       match.device(0).app().SetInBackground(false);
       match.device(0).Frame();
       if (gives_up) {
-        match.device(0).link().Cut();
         match->RunUntil([&] { return match.device(0).IsShown("Alert"); }, "six poor seconds", 8);
       } else {
         match->RunUntil([&] { return match.game(0).isGameOver; }, "the end of the match", 8);

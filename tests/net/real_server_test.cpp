@@ -157,7 +157,7 @@ TEST_F(RealServer, AKilledServerIsALostConnection) {
   const Time now = RealTime();
   for (Time later = 1s; later <= 2 * RoomClient::kSilenceLimit; later += 1s) second.client.Dispatch(now + later);
   EXPECT_THAT(second.News(), ElementsAre(Line("lost", DisconnectCause::Silence)));
-  EXPECT_GT(second.client.Ping(), 10s);
+  EXPECT_GT(second.client.Ping(), 5s) << "it rises once the connection is lost";
 }
 
 TEST_F(RealServer, OutlastsRandomAndTruncatedPackets) {

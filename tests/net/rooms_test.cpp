@@ -136,7 +136,7 @@ TEST(Rooms, ALateJoinerGetsTheStoryOfThoseStillThere) {
 std::vector<Lines> PlayCrossTalk(std::uint64_t seed) {
   World world({}, seed);
   const auto members = world.FillRoom<4>();
-  for (Guest* member : members) member->link.SetMaxDelay(300ms);
+  for (Guest* member : members) member->link.SetDelay({}, 300ms);
   std::mt19937_64 random(seed);
   for (int i = 0; i < 60; ++i) {
     Guest* member = members[random() % 4];
@@ -166,7 +166,7 @@ TEST(Rooms, EveryMemberSeesOneOrderAndASeedRepeatsIt) {
 TEST(Rooms, ALeaverIsHeardOutAndHearsNoMore) {
   World world;
   auto [stayer, leaver] = world.FillRoom<2>();
-  leaver->link.SetMaxDelay(300ms);
+  leaver->link.SetDelay({}, 300ms);
   stayer->witness.Say("too late");
   Client(leaver).Call({2001, "last words"}, Target::Others, Buffering::None, [] { ADD_FAILURE(); });
   Client(leaver).LeaveRoom();
@@ -187,24 +187,30 @@ TEST(Rooms, AHandlerMayDisconnect) {
   EXPECT_THAT(first->witness.News(), ElementsAre("left 2"));
 }
 
-TEST(Rooms, ADeadLineRaisesThePingAndIsNeverTheOthersLeaving) {
+// The ping tells how slow the line is, not how long it was silent: a stall of a few seconds leaves it as it was, and a
+// line that is slow in both directions reads as slow. A dead line costs the connection and nothing else.
+TEST(Rooms, ThePingIsTheLinesRoundTripAndADeadLineIsNeverTheOthersLeaving) {
   World world;
   auto [stayer, cut, also_cut] = world.FillRoom<3>();
   world.Run(2s);
   EXPECT_LE(Client(cut).Ping(), 20ms);
   EXPECT_LE(abs(Client(cut).NetworkTime() - world.network.Now() - World::kServerAhead), 10ms);
 
-  cut->link.Stall(3s);
-  world.Run(2500ms);
-  EXPECT_GE(Client(cut).Ping(), 1500ms);
-  world.Run(2s);
+  cut->link.Stall(5s);
+  world.Run(7s);
   EXPECT_LE(Client(cut).Ping(), 20ms);
+  cut->link.SetDelay(400ms, 400ms);
+  world.Run(20s);
+  EXPECT_GE(Client(cut).Ping(), 700ms);
+  EXPECT_LE(Client(cut).Ping(), 800ms);
+  cut->link.SetDelay({}, {});
+  EXPECT_LE(abs(Client(cut).NetworkTime() - world.network.Now() - World::kServerAhead), 10ms) << "from the quickest";
 
   cut->link.Cut();
   also_cut->link.Cut();
   world.Run(15s);
   EXPECT_THAT(cut->witness.News(), ElementsAre(Line("lost", DisconnectCause::Silence)));
-  EXPECT_GE(Client(cut).Ping(), 13s);
+  EXPECT_GE(Client(cut).Ping(), 4s) << "it rises once the connection is lost";
   EXPECT_THAT(stayer->witness.News(),
               testing::UnorderedElementsAre("left 2", "destroyed 2001", "left 3", "destroyed 3001"));
 

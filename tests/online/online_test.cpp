@@ -403,20 +403,26 @@ TEST_F(Online, EveryLostConnectionSettlesAndAlerts) {
   WaitFor(guest, "Alert", 1);
 }
 
-TEST_F(Online, SixPoorSecondsInARowEndTheMatch) {
+// The dot reads the line's round trip: seconds of silence, on a mobile line that drops out for a while, cost nothing,
+// and a line that stays slower than 700 ms ends the match here after six poor seconds.
+TEST_F(Online, OnlyALineThatStaysSlowEndsTheMatch) {
   Device& host = CreateRoom();
   Device& guest = JoinRoom();
   StartMatch(host);
+  bool has_counted = false;
   for (int stall = 0; stall < 2; ++stall) {
     guest.link().Stall(5s);
-    party.RunUntil([&] { return guest.TextOf("ConnectionDot") == "3"; }, "the dot's count", 5);
-    party.Run(5);
-    EXPECT_EQ(guest.TextOf("ConnectionDot"), "");
+    for (const double end = party.Seconds() + 8; party.Seconds() < end; party.Step()) {
+      has_counted |= guest.TextOf("ConnectionDot") != "";
+    }
   }
+  EXPECT_FALSE(has_counted);
   EXPECT_FALSE(guest.IsShown("Alert"));
 
-  guest.link().Cut();
-  WaitFor(guest, "Alert", 8);
+  guest.link().SetDelay(450ms, 450ms);
+  party.RunUntil([&] { return guest.TextOf("ConnectionDot") == "3"; }, "the dot's count", 30);
+  WaitFor(guest, "Alert", 4);
+  EXPECT_EQ(guest.TextOf("Alert/Message"), "Disconnected from Server!");
   EXPECT_FALSE(Notes(guest).isSettled);
   party.Run(3.1);
   EXPECT_EQ(guest.SceneName(), Constants::kMainMenuScene);

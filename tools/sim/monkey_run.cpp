@@ -35,7 +35,7 @@ void RunMonkeys(std::uint64_t seed, MonkeyTally& tally, std::ostream* trace) {
     if (random.OneIn(3)) options.prepare = SwitchAdvertsOn;
     if (random.OneIn(8)) options.openingLink = AnyLink(random, troop.roomCode);
     Device& device = party.Add(std::move(options), 1.0 / random.Pick(kFrameRates));
-    device.link().SetMaxDelay(std::chrono::milliseconds(random.Pick(kLinkDelaysMs)));
+    device.link().SetDelay({}, std::chrono::milliseconds(random.Pick(kLinkDelaysMs)));
     monkeys.emplace_back(device, random.Next(), troop, Monkey::Temper{number, devices > 1, random.OneIn(10)});
   }
 

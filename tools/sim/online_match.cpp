@@ -23,7 +23,7 @@ OnlineMatch::OnlineMatch(const PlayOptions& options, std::ostream* out, const st
   for (int seat = 0; seat < options.seats; ++seat) {
     devices.push_back(&party_.Add({.seed = random.Next()}, is_uneven ? 1.0 / random.Pick(kFrameRates) : kFrameSeconds));
     ReachMainMenu(*devices.back(), "Maya", language);
-    devices.back()->link().SetMaxDelay(std::chrono::milliseconds(options.delayMs));
+    devices.back()->link().SetDelay({}, std::chrono::milliseconds(options.delayMs));
   }
 
   // Whatever the chaos, one stays to the result and a second at least to the start.

@@ -2,6 +2,7 @@
 
 #include "base/player_profile.h"
 #include "base/settings.h"
+#include "online/network.h"
 
 namespace quillory::sim {
 namespace {
@@ -13,6 +14,8 @@ constexpr float kShortestCalm = 12;
 constexpr float kLongestCalm = 60;
 constexpr float kLobbySeconds = 12;
 constexpr float kMatchSeconds = 700;
+// An alert that sends a player out stays for seconds, so a look every few frames sees it.
+constexpr int kFramesBetweenLooks = 10;
 
 }  // namespace
 
@@ -39,7 +42,24 @@ void OnlinePlayer::AfterFrame() {
     players_at_start_ = Settings::MaxOnLinePlayers();
   }
   has_seen_result_ = watcher_.ShowsResult();
+  if (!has_seen_result_) NoteWhyLeaving();
   if (isAtDevice && !has_seen_result_) Act();
+}
+
+// The game says why it sends a player out in an alert, and the dot's alert is the one that comes while the device is
+// still connected.
+void OnlinePlayer::NoteWhyLeaving() {
+  if (!left_because_.empty() || ++frames_unwatched_ < kFramesBetweenLooks) return;
+  frames_unwatched_ = 0;
+  if (!device_.IsShown("Alert")) return;
+  const std::string title = device_.TextOf("Alert/Title");
+  if (title == "Out of lives") {
+    left_because_ = "lives";
+  } else if (title == "Disconnected") {
+    left_because_ = device_.app().Service<Network>().IsConnected() ? "dot" : "connection";
+  } else if (title == "Alert" && device_.TextOf("Alert/Message") == "You did not play game from long time") {
+    left_because_ = "idle";
+  }
 }
 
 void OnlinePlayer::Act() {
@@ -49,6 +69,11 @@ void OnlinePlayer::Act() {
     if (leave_at_ >= 0) leave_at_ += Now();
   }
   if (device_.app().IsInBackground()) return device_.app().SetInBackground(Now() < back_at_);
+  if (back_from_cut_at_ > 0) {
+    const Node ok = Now() >= back_from_cut_at_ ? device_.Find("Alert/PositiveButton") : nullptr;
+    if (ok && device_.CanTap(ok)) device_.Touch(ok->WorldPosition());
+    return;
+  }
   if (!taps_.empty()) {
     const Node target = taps_.front()();
     if (device_.CanTap(target)) device_.Touch(target->WorldPosition());
@@ -111,8 +136,10 @@ void OnlinePlayer::MakeMischief() {
 
 // By the back key and the buttons that it leads to, or by losing the connection.
 void OnlinePlayer::Leave() {
+  if (left_because_.empty() && watcher_.HasBegun()) left_because_ = "chose";
   if (!std::exchange(is_leaving_, true) && watcher_.HasBegun() && random_.OneIn(4)) {
-    isAtDevice = false;
+    // Out of reach, then back to find the game telling them that the connection is gone.
+    back_from_cut_at_ = Now() + random_.Uniform(kShortestCalm, kLongestCalm);
     return device_.link().Cut();
   }
   if (!random_.OneIn(10)) return;
@@ -125,14 +152,19 @@ void OnlinePlayer::Leave() {
 
 Json OnlinePlayer::Summary() {
   device_.app().MakeCurrent();
-  return {{"colour", color_},
-          {"left", !has_seen_result_},
-          {"order", watcher_.order()},
-          {"tokens", watcher_.tokens()},
-          {"bet", bet_},
-          {"players_at_start", players_at_start_},
-          {"coins_before", coins_before_},
-          {"coins_after", PlayerProfile::Coins()}};
+  Json summary = {{"colour", color_}, {"left", !has_seen_result_}};
+  if (!has_seen_result_) {
+    // Without a word, as when the connection is gone before an alert could be seen.
+    const bool is_connected = device_.app().Service<Network>().IsConnected();
+    summary["left_because"] = !left_because_.empty() ? left_because_ : is_connected ? "unknown" : "connection";
+  }
+  summary.update({{"order", watcher_.order()},
+                  {"tokens", watcher_.tokens()},
+                  {"bet", bet_},
+                  {"players_at_start", players_at_start_},
+                  {"coins_before", coins_before_},
+                  {"coins_after", PlayerProfile::Coins()}});
+  return summary;
 }
 
 }  // namespace quillory::sim

@@ -42,6 +42,8 @@ class OnlinePlayer {
   void MakeMischief();
   bool MayRiskALife() const;
   void Leave();
+  // Why the device is leaving before its result, once something shows it.
+  void NoteWhyLeaving();
   // Queues a tap, for as soon as the object takes one.
   void PlanTap(std::function<Node()> target) { taps_.push_back(std::move(target)); }
 
@@ -56,8 +58,9 @@ class OnlinePlayer {
   int raises_left_;
   double go_time_ = 0;
   double next_mischief_ = 0;
-  double back_at_ = 0;    // From the background.
-  double leave_at_ = -1;  // Seconds after all are in the room; never, when negative.
+  double back_at_ = 0;           // From the background.
+  double leave_at_ = -1;         // Seconds after all are in the room; never, when negative.
+  double back_from_cut_at_ = 0;  // Once the person has cut the line; 0 while they have not.
   bool leaves_when_finished_ = false;
   bool has_met_all_ = false;
   bool is_leaving_ = false;
@@ -69,6 +72,8 @@ class OnlinePlayer {
   int players_at_start_ = 0;  // In the room as the match started; some may have gone before this device saw it begin.
   int coins_before_;
   bool has_seen_result_ = false;
+  std::string left_because_;  // "chose", "lives", "idle", "dot" or "connection"; empty while nothing says so.
+  int frames_unwatched_ = 0;  // Since the alerts were last looked at.
 };
 
 }  // namespace quillory::sim
