@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/script_localization.h"
 #include "base/util.h"
 #include "engine/app.h"
 #include "platform/dialogs.h"
@@ -21,8 +22,9 @@ void Etcetera::ShowAlert(const std::string& title, const std::string& message, c
 }
 
 void Etcetera::ShowOkAlert(const std::string& title, const std::string& message, Component& owner, Action<> on_ok) {
-  ShowAlert(title, message, "Ok", "", owner, [on_ok = std::move(on_ok)](const std::string& button) {
-    if (button == "Ok") on_ok();
+  const std::string ok = ScriptLocalization::Get("Ok");
+  ShowAlert(title, message, ok, "", owner, [ok, on_ok = std::move(on_ok)](const std::string& button) {
+    if (button == ok) on_ok();
   });
 }
 

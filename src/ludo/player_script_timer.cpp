@@ -1,6 +1,7 @@
 // A seat's turn timer in an online match. Only the own seat counts: when its time runs out it plays by itself and
 // loses a life, and without lives its player is sent out.
 #include "base/etcetera.h"
+#include "base/script_localization.h"
 #include "engine/clock.h"
 #include "engine/tween.h"
 #include "ludo/ludo_in_game_script.h"
@@ -122,7 +123,8 @@ void PlayerScript::CheckPlayerIdleTime() {
 
 void PlayerScript::SendOut(const std::string& title, const std::string& message) {
   Invoke("GoToMainMenu", kSendOutDelay, &PlayerScript::GoToMainMenu);
-  Etcetera::ShowOkAlert(title, message, *this, [this] { GoToMainMenu(); });
+  Etcetera::ShowOkAlert(ScriptLocalization::Get(title), ScriptLocalization::Get(message), *this,
+                        [this] { GoToMainMenu(); });
 }
 
 void PlayerScript::GoToMainMenu() {

@@ -40,8 +40,7 @@ void Room::Leave(ActorId actor) {
   members_.erase(actor);
   std::erase_if(info_.players, [&](const Player& player) { return player.actor == actor; });
   std::erase_if(buffer_, [&](const BufferedEvent& buffered) { return buffered.owner == actor; });
-  buffered_bytes_ = 0;
-  for (const BufferedEvent& buffered : buffer_) buffered_bytes_ += CostOf(buffered.message);
+  CountBuffer();
 
   if (info_.master == actor && !members_.empty()) info_.master = members_.begin()->first;
   Broadcast(Encode(event::PlayerLeft{actor, info_.master}));
@@ -89,7 +88,10 @@ std::optional<Refusal> Room::Handle(ActorId sender, const request::Call& request
   Bytes message = Encode(event::Called{sender, request.call});
   Broadcast(message, request.echo ? kNobody : sender);
   if (request.ticket != 0) transport_.Send(members_.at(sender).peer, Encode(event::Receipt{request.ticket}));
-  if (request.buffered) Buffer(request.call.view, std::move(message));
+  if (request.buffering == Buffering::ForLateJoiners) Buffer(request.call.view, std::move(message));
+  if (request.buffering == Buffering::LatestForLateJoiners) {
+    Buffer(request.call.view, std::move(message), std::pair(request.call.view, request.call.name));
+  }
   return std::nullopt;
 }
 
@@ -107,11 +109,20 @@ void Room::Broadcast(const Bytes& message, ActorId except) {
 
 void Room::AnnounceChange() { Broadcast(Encode(event::RoomChanged{info_.options, info_.master})); }
 
-void Room::Buffer(ViewId view, Bytes message) {
+void Room::Buffer(ViewId view, Bytes message, std::optional<std::pair<ViewId, std::string>> replaces) {
   if (is_sealed_) return;
+  if (replaces &&
+      std::erase_if(buffer_, [&](const BufferedEvent& buffered) { return buffered.replaces == replaces; })) {
+    CountBuffer();
+  }
   buffered_bytes_ += CostOf(message);
-  buffer_.push_back({OwnerOf(view), std::move(message)});
+  buffer_.push_back({OwnerOf(view), std::move(message), std::move(replaces)});
   if (buffered_bytes_ > buffer_limit_) Seal();
+}
+
+void Room::CountBuffer() {
+  buffered_bytes_ = 0;
+  for (const BufferedEvent& buffered : buffer_) buffered_bytes_ += CostOf(buffered.message);
 }
 
 // The room can no longer tell a newcomer its whole story, so it takes none. Its members play on.

@@ -33,13 +33,16 @@ class Room {
   struct BufferedEvent {
     ActorId owner;  // Of the view; it goes when they do.
     Bytes message;
+    // Of a call that only its latest of the same view and name is kept for: the two, else empty.
+    std::optional<std::pair<ViewId, std::string>> replaces;
   };
   static constexpr ActorId kNobody = 0;
 
   bool MayCall(ActorId sender, ViewId view) const;
   void Broadcast(const Bytes& message, ActorId except = kNobody);
   void AnnounceChange();
-  void Buffer(ViewId view, Bytes message);
+  void Buffer(ViewId view, Bytes message, std::optional<std::pair<ViewId, std::string>> replaces = {});
+  void CountBuffer();
   void Seal();
 
   Listener& transport_;

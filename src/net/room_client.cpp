@@ -109,7 +109,7 @@ void RoomClient::Call(RemoteCall call, Target target, Buffering buffering, std::
   if (!InRoom()) return;
   const std::uint32_t ticket = receipt ? ++last_ticket_ : 0;
   if (receipt) membership_.receipts.emplace(ticket, std::move(receipt));
-  Send(request::Call{call, target == Target::AllInOrder, buffering == Buffering::ForLateJoiners, ticket});
+  Send(request::Call{call, target == Target::AllInOrder, buffering, ticket});
   if (target == Target::All) observer_.OnCall(LocalActor(), call);
 }
 
@@ -206,7 +206,7 @@ bool RoomClient::IsExpected(const Event& event) const {
   if (unconfirmed_leaves_ > 0) return Is<event::RoomLeft>(event);
   if (Is<event::Welcome>(event)) return state_ == ClientState::Connecting;
   if (Is<event::LobbyJoined>(event)) return state_ == ClientState::Connected;
-  if (Is<event::RoomJoined, event::JoinFailed>(event)) return state_ == ClientState::Joining;
+  if (Is<event::RoomJoined, event::JoinFailed, event::JoinQueued>(event)) return state_ == ClientState::Joining;
   return InRoom() && !Is<event::RoomLeft>(event);
 }
 
@@ -240,7 +240,7 @@ void RoomClient::Apply(const event::RoomJoined& event) {
 void RoomClient::Apply(const event::JoinFailed& event) {
   if (event.reason == Refusal::TooManyGuesses && event.retryAfter > Time{}) {
     join_again_at_ = now_ + std::min(event.retryAfter, kLongestJoinDelay);
-    return observer_.OnJoinDelayed(*join_again_at_ - now_);
+    return observer_.OnJoinDelayed(PutOff::ThisConnection);
   }
   state_ = ClientState::InLobby;
   join_request_.reset();
@@ -291,6 +291,8 @@ void RoomClient::Apply(const event::Instantiated& event) {
 }
 
 void RoomClient::Apply(const event::Called& event) { observer_.OnCall(event.sender, event.call); }
+
+void RoomClient::Apply(const event::JoinQueued&) { observer_.OnJoinDelayed(PutOff::ThisAddress); }
 
 void RoomClient::Apply(const event::Receipt& event) {
   if (auto receipt = membership_.receipts.extract(event.ticket)) receipt.mapped()();

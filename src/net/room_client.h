@@ -15,6 +15,12 @@ namespace quillory::net {
 enum class ClientState { Disconnected, Connecting, Connected, InLobby, Joining, InRoom };
 const char* NameOf(ClientState state);
 
+// Why the server has put a creation or a join by name off. Either way the client sees to it that it is answered.
+enum class PutOff {
+  ThisConnection,  // It has tried many room codes lately, and asks again when it may.
+  ThisAddress,     // Many others on its network are making or joining rooms, and its turn comes soon.
+};
+
 // What a client reports. A handler may make any request, leaving and disconnecting included.
 class RoomObserver {
  public:
@@ -30,9 +36,8 @@ class RoomObserver {
   virtual void OnCreateFailed(Refusal) {}
   virtual void OnJoinFailed(Refusal) {}
   virtual void OnRandomJoinFailed(Refusal) {}
-  // The server has put the request off, as it does when too many room codes were tried from this address lately. The
-  // client asks again by itself when it is due.
-  virtual void OnJoinDelayed(Time /*pause*/) {}
+  // The server has put a creation or a join by name off. It is answered later, as it would have been now.
+  virtual void OnJoinDelayed(PutOff) {}
   virtual void OnRefused(Refusal) {}
 
   virtual void OnPlayerJoined(const Player&) {}
@@ -43,8 +48,6 @@ class RoomObserver {
   virtual void OnObjectDestroyed(ViewId) {}
   virtual void OnCall(ActorId /*sender*/, const RemoteCall&) {}
 };
-
-enum class Buffering { None, ForLateJoiners };
 
 class RoomClient {
  public:
@@ -138,6 +141,7 @@ class RoomClient {
   void Apply(const event::Instantiated& event);
   void Apply(const event::Called& event);
   void Apply(const event::Receipt& event);
+  void Apply(const event::JoinQueued& event);
 
   Connector connector_;
   RoomObserver& observer_;

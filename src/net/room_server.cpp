@@ -29,6 +29,7 @@ void RoomServer::Service(Time now) {
       Forget(found->second);
     }
   }
+  ServeWaitingGuesses();
   if (now_ >= next_check_) {
     LetGoOfTheGone();
     std::erase_if(guesses_by_address_, [&](const auto& entry) { return entry.second.paidOff <= now_; });
@@ -90,16 +91,59 @@ Time RoomServer::Allowance::Wait(Time now, int burst, Time interval) const {
 void RoomServer::Allowance::Spend(Time now, Time interval) { paidOff = std::max(paidOff, now) + interval; }
 
 Time RoomServer::GuessWait(const Client& client) const {
-  Time wait = client.guesses.Wait(now_, limits_.guessBurst, limits_.guessInterval);
-  if (const auto found = guesses_by_address_.find(client.address); found != guesses_by_address_.end()) {
-    wait = std::max(wait, found->second.Wait(now_, limits_.addressGuessBurst, limits_.addressGuessInterval));
-  }
-  return wait;
+  return client.guesses.Wait(now_, limits_.guessBurst, limits_.guessInterval);
+}
+
+bool RoomServer::IsAddressBusy(std::uint32_t address) const {
+  const auto found = guesses_by_address_.find(address);
+  return found != guesses_by_address_.end() &&
+         found->second.Wait(now_, limits_.addressGuessBurst, limits_.addressGuessInterval) > Time{};
 }
 
 void RoomServer::CountGuess(Client& client) {
   client.guesses.Spend(now_, limits_.guessInterval);
   guesses_by_address_[client.address].Spend(now_, limits_.addressGuessInterval);
+}
+
+// A guess beyond the connection's own allowance is refused before it is looked at, and one beyond its address's waits
+// behind those that wait already: whoever asks often cannot get ahead of those who ask once.
+void RoomServer::TakeGuess(Client& client, Guess guess) {
+  if (const Time wait = GuessWait(client); wait > Time{}) {
+    return Send(client, event::JoinFailed{Refusal::TooManyGuesses, wait});
+  }
+  if (waiting_by_address_.contains(client.address) || IsAddressBusy(client.address)) {
+    waiting_by_address_[client.address].push_back({client.peer, std::move(guess), now_});
+    client.isWaiting = true;
+    return Send(client, event::JoinQueued{});
+  }
+  Enter(client, FindWay(client, guess));
+}
+
+// A join that finds its room costs nothing, so one free guess may let several through, and joins go before creations,
+// so that a friend who has the code does not wait behind those who are still making their rooms.
+void RoomServer::ServeWaitingGuesses() {
+  for (auto entry = waiting_by_address_.begin(); entry != waiting_by_address_.end();) {
+    std::vector<Waiting>& queue = entry->second;
+    while (!queue.empty() && !IsAddressBusy(entry->first)) {
+      const auto first = std::ranges::min_element(queue, {}, [&](const Waiting& waiting) {
+        const bool is_creation = std::holds_alternative<request::CreateRoom>(waiting.guess);
+        return std::tuple(clients_.at(waiting.peer).tries, is_creation, waiting.asked);
+      });
+      Client& client = clients_.at(first->peer);
+      const Guess guess = std::move(first->guess);
+      queue.erase(first);
+      client.isWaiting = false;
+      Enter(client, FindWay(client, guess));
+    }
+    entry = queue.empty() ? waiting_by_address_.erase(entry) : std::next(entry);
+  }
+}
+
+void RoomServer::StopWaiting(Client& client) {
+  if (!std::exchange(client.isWaiting, false)) return;
+  const auto entry = waiting_by_address_.find(client.address);
+  std::erase_if(entry->second, [&](const Waiting& waiting) { return waiting.peer == client.peer; });
+  if (entry->second.empty()) waiting_by_address_.erase(entry);
 }
 
 void RoomServer::SayGoodbye(PeerId peer, DisconnectCause cause) {
@@ -151,7 +195,11 @@ void RoomServer::Handle(Client& client, const request::LeaveRoom&) {
 template <class OtherRequest>
 void RoomServer::Handle(Client& client, const OtherRequest& request) {
   if constexpr (requires { FindWay(client, request); }) {
-    Enter(client, client.isInLobby && !client.room ? FindWay(client, request) : Refusal::NotInLobby);
+    // Every try at a name counts towards the client's place in the queue, also one that is turned away at once.
+    if constexpr (std::is_constructible_v<Guess, OtherRequest>) ++client.tries;
+    if (!client.isInLobby || client.room || client.isWaiting) return Enter(client, Refusal::NotInLobby);
+    if constexpr (std::is_constructible_v<Guess, OtherRequest>) return TakeGuess(client, request);
+    Enter(client, FindWay(client, request));
   } else {
     const std::optional<Refusal> refusal =
         client.room ? client.room->Handle(client.actor, request) : Refusal::NotInRoom;
@@ -160,7 +208,6 @@ void RoomServer::Handle(Client& client, const OtherRequest& request) {
 }
 
 RoomServer::Way RoomServer::FindWay(Client& client, const request::CreateRoom& request) {
-  if (GuessWait(client) > Time{}) return Refusal::TooManyGuesses;
   CountGuess(client);
   const auto& [name, options] = request;
   if (name.empty() || name.size() > kMaxNameBytes || options.maxPlayers < 1 || options.maxPlayers > kMaxRoomPlayers) {
@@ -172,14 +219,17 @@ RoomServer::Way RoomServer::FindWay(Client& client, const request::CreateRoom& r
   return &entry->second;
 }
 
-// It refuses before it looks: a refusal that came only for names that are free would tell which are taken.
+// Only once the guess may be made: a refusal that came only for names that are free would tell which are taken.
 RoomServer::Way RoomServer::FindWay(Client& client, const request::JoinRoom& request) {
-  if (GuessWait(client) > Time{}) return Refusal::TooManyGuesses;
   const auto found = rooms_.find({*client.gameVersion, request.name});
   const std::optional<Refusal> refusal = found == rooms_.end() ? Refusal::NoSuchRoom : found->second.WhyNotJoinable();
   if (!refusal) return &found->second;
   CountGuess(client);
   return *refusal;
+}
+
+RoomServer::Way RoomServer::FindWay(Client& client, const Guess& guess) {
+  return std::visit([&](const auto& request) { return FindWay(client, request); }, guess);
 }
 
 // The fullest room that has a seat, so that matches fill up rather than spread thin.
@@ -197,15 +247,13 @@ RoomServer::Way RoomServer::FindWay(const Client& client, const request::JoinRan
 }
 
 void RoomServer::Enter(Client& client, Way way) {
-  if (const Refusal* refusal = std::get_if<Refusal>(&way)) {
-    const Time retry_after = *refusal == Refusal::TooManyGuesses ? GuessWait(client) : Time{};
-    return Send(client, event::JoinFailed{*refusal, retry_after});
-  }
+  if (const Refusal* refusal = std::get_if<Refusal>(&way)) return Send(client, event::JoinFailed{*refusal});
   client.room = std::get<Room*>(way);
   client.actor = client.room->Join(client.peer, client.properties);
 }
 
 void RoomServer::LeaveRoom(Client& client) {
+  StopWaiting(client);
   Room* room = std::exchange(client.room, nullptr);
   if (!room) return;
   client.idleSince = now_;

@@ -17,11 +17,13 @@ struct ServerLimits {
   // Guesses at a room's name, so that nobody finds a friend room by trying every code. A guess is a request whose
   // answer tells whether a name is taken: every creation, and a join by name that fails. Each connection has an
   // allowance of its own, so many at once and then one each interval, and spends it before its address's: one that
-  // guesses spends no more of its address's allowance than that.
+  // guesses spends no more of its address's allowance than that. Beyond its own, it is told when to ask again.
   int guessBurst = 4;
   Time guessInterval = std::chrono::seconds(10);
   // What all the connections of one address may spend together: enough at once for a class whose pupils all make a
-  // room, and too little over a day to try every code.
+  // room, and too little over a day to try every code. Beyond it, requests wait at the server, and each guess that
+  // comes free goes to the connection that has tried least, then to a join before a creation, then to the one that
+  // asked first.
   int addressGuessBurst = 60;
   Time addressGuessInterval = std::chrono::seconds(1);
 };
@@ -49,6 +51,14 @@ class RoomServer {
     void Spend(Time now, Time interval);
   };
 
+  // A creation or a join by name, and when it was asked.
+  using Guess = std::variant<request::CreateRoom, request::JoinRoom>;
+  struct Waiting {
+    PeerId peer = 0;
+    Guess guess;
+    Time asked{};
+  };
+
   struct Client {
     PeerId peer = 0;
     std::uint32_t address = 0;
@@ -56,6 +66,8 @@ class RoomServer {
     Time idleSince{};      // When it last came to be in no room.
     double allowance = 0;  // Messages that it may send right now.
     Allowance guesses;
+    int tries = 0;                           // Creations and joins by name since it connected.
+    bool isWaiting = false;                  // With a guess in its address's queue.
     std::optional<std::string> gameVersion;  // Known from its hello.
     bool isInLobby = false;
     Properties properties;
@@ -67,9 +79,13 @@ class RoomServer {
   void Receive(Client& client, const TransportEvent& arrival);
   bool SpendAllowance(Client& client);
   void LetGoOfTheGone();
-  // 0 when the client may guess now.
+  // 0 when the client's own allowance lets it guess now.
   Time GuessWait(const Client& client) const;
+  bool IsAddressBusy(std::uint32_t address) const;
   void CountGuess(Client& client);
+  void TakeGuess(Client& client, Guess guess);
+  void ServeWaitingGuesses();
+  void StopWaiting(Client& client);
   void SayGoodbye(PeerId peer, DisconnectCause cause);
   void Expel(Client& client, DisconnectCause cause);
   void Forget(Client& client);
@@ -86,6 +102,7 @@ class RoomServer {
   using Way = std::variant<Room*, Refusal>;
   Way FindWay(Client& client, const request::CreateRoom& request);
   Way FindWay(Client& client, const request::JoinRoom& request);
+  Way FindWay(Client& client, const Guess& guess);
   Way FindWay(const Client& client, const request::JoinRandomRoom& request);
   void Enter(Client& client, Way way);
   void LeaveRoom(Client& client);
@@ -99,6 +116,8 @@ class RoomServer {
   std::unordered_map<std::uint32_t, int> connections_by_address_;
   // Of each address that has made any guesses lately.
   std::unordered_map<std::uint32_t, Allowance> guesses_by_address_;
+  // Of each address whose guesses wait, in the order they were asked.
+  std::map<std::uint32_t, std::vector<Waiting>> waiting_by_address_;
   std::map<RoomKey, Room> rooms_;
 };
 

@@ -35,6 +35,16 @@ inline constexpr std::size_t kMaxEventBytes = 16 * 1024;  // Server to client: a
 inline constexpr std::size_t kMaxNameBytes = 64;          // Of a room or a game version.
 inline constexpr std::uint8_t kMaxRoomPlayers = 8;
 
+// What the room keeps of a call for players who join later.
+enum class Buffering : std::uint8_t {
+  None,
+  ForLateJoiners,
+  // Only the latest call of its view and name is kept, in its place in the order: for a call that carries a whole
+  // state, such as a bet, which a player may change a thousand times while the room waits.
+  LatestForLateJoiners,
+  kLast = LatestForLateJoiners,
+};
+
 enum class Target : std::uint8_t {
   Others,
   All,         // Runs on the sender at once, ahead of whatever is still on its way there.

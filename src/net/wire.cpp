@@ -25,7 +25,7 @@ auto Fields(OneOf<request::SetVisible> auto& m) { return std::tie(m.visible); }
 auto Fields(OneOf<request::SetOpen> auto& m) { return std::tie(m.open); }
 auto Fields(OneOf<request::SetMaster> auto& m) { return std::tie(m.actor); }
 auto Fields(OneOf<request::Instantiate> auto& m) { return std::tie(m.templateName); }
-auto Fields(OneOf<request::Call> auto& m) { return std::tie(m.call, m.echo, m.buffered, m.ticket); }
+auto Fields(OneOf<request::Call> auto& m) { return std::tie(m.call, m.echo, m.buffering, m.ticket); }
 auto Fields(OneOf<event::Goodbye> auto& m) { return std::tie(m.cause); }
 auto Fields(OneOf<event::Pong> auto& m) { return std::tie(m.sent, m.serverTime, m.playersOnline); }
 auto Fields(OneOf<event::RoomJoined> auto& m) { return std::tie(m.you, m.room); }

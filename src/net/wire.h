@@ -9,7 +9,7 @@
 namespace quillory::net {
 
 // Raise it with every change to the messages.
-inline constexpr std::uint16_t kProtocolVersion = 2;
+inline constexpr std::uint16_t kProtocolVersion = 3;
 
 // What a client sends.
 namespace request {
@@ -49,7 +49,7 @@ struct Instantiate {
 struct Call {
   RemoteCall call;
   bool echo = false;  // The sender gets it too.
-  bool buffered = false;
+  Buffering buffering = Buffering::None;
   std::uint32_t ticket = 0;  // Other than 0: the sender gets a receipt.
 };
 
@@ -105,6 +105,8 @@ struct Called {
 struct Receipt {
   std::uint32_t ticket = 0;
 };
+// A creation or a join by name waits its turn among the guesses of the sender's address; the answer comes then.
+struct JoinQueued {};
 
 }  // namespace event
 
@@ -116,7 +118,7 @@ using Request =
 using Event =
     std::variant<event::Goodbye, event::Welcome, event::Pong, event::LobbyJoined, event::RoomJoined, event::JoinFailed,
                  event::RoomLeft, event::Refused, event::PlayerJoined, event::PlayerLeft, event::PropertiesChanged,
-                 event::RoomChanged, event::Instantiated, event::Called, event::Receipt>;
+                 event::RoomChanged, event::Instantiated, event::Called, event::Receipt, event::JoinQueued>;
 
 Bytes Encode(const Request& request);
 Bytes Encode(const Event& event);

@@ -147,9 +147,10 @@ void HeroScript::ShowBetButtons(bool shown) {
   m_DecBetButton->SetActive(shown);
 }
 
+// A player may tap the bet a thousand times while the room waits, and a friend who comes in then needs only the last.
 void HeroScript::PlaceBet(const char* call_name, int bet) {
   OnlinePlayerProperties::Publish(bet);
-  Send(call_name, net::Target::All, {bet});
+  SendState(call_name, net::Target::All, {bet});
 }
 
 void HeroScript::TakeBet(int bet) {

@@ -49,7 +49,7 @@ void Network::OnRoomJoined() { TellAll(&RoomObserver::OnRoomJoined); }
 void Network::OnCreateFailed(net::Refusal reason) { TellAll(&RoomObserver::OnCreateFailed, reason); }
 void Network::OnJoinFailed(net::Refusal reason) { TellAll(&RoomObserver::OnJoinFailed, reason); }
 void Network::OnRandomJoinFailed(net::Refusal reason) { TellAll(&RoomObserver::OnRandomJoinFailed, reason); }
-void Network::OnJoinDelayed(net::Time pause) { TellAll(&RoomObserver::OnJoinDelayed, pause); }
+void Network::OnJoinDelayed(net::PutOff why) { TellAll(&RoomObserver::OnJoinDelayed, why); }
 void Network::OnPlayerJoined(const net::Player& player) { TellAll(&RoomObserver::OnPlayerJoined, player); }
 void Network::OnPlayerLeft(const net::Player& player) { TellAll(&RoomObserver::OnPlayerLeft, player); }
 void Network::OnPropertiesChanged(const net::Player& player) { TellAll(&RoomObserver::OnPropertiesChanged, player); }

@@ -43,7 +43,7 @@ class Network final : public Poller, private net::RoomObserver, public net::Room
   void OnCreateFailed(net::Refusal reason) override;
   void OnJoinFailed(net::Refusal reason) override;
   void OnRandomJoinFailed(net::Refusal reason) override;
-  void OnJoinDelayed(net::Time pause) override;
+  void OnJoinDelayed(net::PutOff why) override;
   void OnRefused(net::Refusal reason) override;
   void OnPlayerJoined(const net::Player& player) override;
   void OnPlayerLeft(const net::Player& player) override;

@@ -14,6 +14,11 @@ void NetworkBehaviour::Send(std::string call_name, net::Target target, net::Argu
                       std::move(receipt));
 }
 
+void NetworkBehaviour::SendState(std::string call_name, net::Target target, net::Arguments arguments) {
+  Network::get().Call({view_id_, std::move(call_name), std::move(arguments)}, target,
+                      net::Buffering::LatestForLateJoiners);
+}
+
 void NetworkBehaviour::OnCall(net::ActorId sender, const net::RemoteCall& call) {
   const auto receiver = receivers_.find(call.name);
   if (receiver == receivers_.end() || !receiver->second(call.arguments)) {

@@ -36,6 +36,9 @@ class NetworkBehaviour : public Component, public net::RoomObserver {
   // Calls this object's copies, and those of players who join later. Outside a room it does nothing.
   // `receipt` runs at the place that the call took in the room's order, if this component is still there.
   void Send(std::string call_name, net::Target target, net::Arguments arguments = {}, Action<> receipt = {});
+  // The same for a call that carries a whole state, such as a bet: a player who joins later hears only its latest of
+  // this name.
+  void SendState(std::string call_name, net::Target target, net::Arguments arguments);
 
  private:
   friend class Network;

@@ -102,27 +102,45 @@ void OnLineContainerScript::OnConnected() {
   Network::get().JoinLobby();
 }
 
-// Only a full server is asked again; any other failure leaves the player with the Back button, as ever.
+// Under the spinner, which stays, the player is told why it spins and what helps; where trying again can help, the
+// lobby does so by itself until it gets in.
 void OnLineContainerScript::OnConnectFailed(net::DisconnectCause cause) {
-  if (cause != net::DisconnectCause::ServerFull) return;
-  lbl_ConnectNote->SetText(ScriptLocalization::Get("The server is full. Trying again in a moment…"));
-  lbl_ConnectNote->Show();
-  Invoke("Reconnect", kFullServerRetry, &OnLineContainerScript::Reconnect);
+  using enum net::DisconnectCause;
+  CancelInvoke("Reconnect");
+  if (cause == OtherProtocol)
+    return Explain("This game and the server are of different versions. Update Quillory to play online.");
+  if (cause == ServerFull) {
+    Explain("The server is full. Trying again in a moment…");
+  } else if (cause == TooManyConnections) {
+    Explain("Too many devices on your network are connected to the server. Waiting for a free place…");
+  } else {
+    Explain(
+        "The server cannot be reached. Check your connection, or the server's address in the settings. Trying again…");
+  }
+  Invoke("Reconnect", cause == Unreachable ? kUnreachableRetry : kBusyServerRetry, &OnLineContainerScript::Reconnect);
 }
 
-// The server lets go of a connection that has found no room for long. Still looking, the lobby connects afresh.
+// A lobby that is still looking connects afresh; one that has found a room is left to its player object, which tells
+// the player. The server lets go of a connection that has found no room for long, and that needs no word.
 void OnLineContainerScript::OnConnectionLost(net::DisconnectCause cause) {
-  if (cause == net::DisconnectCause::Idle && IsShown() && lbl_Connecting->IsShown()) Reconnect();
+  if (!IsShown() || !lbl_Connecting->IsShown()) return;
+  if (cause == net::DisconnectCause::Idle) return Reconnect();
+  OnConnectFailed(cause);
 }
 
 void OnLineContainerScript::Reconnect() {
   if (!Network::get().IsConnected()) Network::get().Connect(SFSVersion);
 }
 
-void OnLineContainerScript::OnJoinDelayed(net::Time) {
-  lbl_ConnectNote->SetText(
-      ScriptLocalization::Get("Many players on your network are joining at once. Trying again in a moment…"));
+void OnLineContainerScript::Explain(const char* term) {
+  lbl_ConnectNote->SetText(ScriptLocalization::Get(term));
   lbl_ConnectNote->Show();
+}
+
+void OnLineContainerScript::OnJoinDelayed(net::PutOff why) {
+  Explain(why == net::PutOff::ThisConnection
+              ? "This device has tried many room codes lately. Trying again in a moment…"
+              : "Many players on your network are joining at once. Trying again in a moment…");
 }
 
 void OnLineContainerScript::FindRoom() {
@@ -157,10 +175,23 @@ void OnLineContainerScript::OnRandomJoinFailed(net::Refusal) {
 }
 
 void OnLineContainerScript::OnCreateFailed(net::Refusal reason) {
-  Etcetera::ShowOkAlert("Error", Describe(reason), *this, LeaveForMainMenu);
+  const char* why = reason == net::Refusal::RoomExists ? "A room with this code is open already. Please try again."
+                                                       : "The room could not be made. Please try again.";
+  Etcetera::ShowOkAlert(ScriptLocalization::Get("Error"), ScriptLocalization::Get(why), *this, LeaveForMainMenu);
 }
 
-void OnLineContainerScript::OnJoinFailed(net::Refusal) { LeaveForMainMenu(); }
+// Straight to the main menu, which the alert stays over to tell why.
+void OnLineContainerScript::OnJoinFailed(net::Refusal reason) {
+  using enum net::Refusal;
+  const char* why = reason == NoSuchRoom   ? "No room has this code. Check the code with your friend."
+                    : reason == RoomFull   ? "This room is full: it has four players already."
+                    : reason == RoomClosed ? "This room is closed: its match has begun."
+                                           : "The room could not be joined. Please try again.";
+  std::string message = ScriptLocalization::Get(why);
+  if (!sRoomCode.empty()) message += "\n" + ScriptLocalization::Get("Room code :") + sRoomCode;
+  Etcetera::ShowAlert(ScriptLocalization::Get("Cannot join the room"), message, ScriptLocalization::Get("Ok"));
+  LeaveForMainMenu();
+}
 
 void OnLineContainerScript::OnRoomJoined() {
   Network::get().Instantiate(playerPrefab.name);

@@ -18,7 +18,10 @@ class OnLineContainerScript : public NetworkBehaviour {
   static constexpr int BET_VALUES = kBetStep;
   static constexpr int kMaxPlayers = 4;
   static constexpr net::ViewId kView = 1;
-  static constexpr float kFullServerRetry = 5;  // Seconds until a full server is asked again.
+  // Seconds until the lobby connects again: to a server that has said that it is full or has too many of the network's
+  // players, and after one that did not answer at all, which takes 10 s to find.
+  static constexpr float kBusyServerRetry = 5;
+  static constexpr float kUnreachableRetry = 2;
   // The rows of the own avatar and of the others', each with a Table.
   static constexpr const char* kOwnRow = "Me_Parent";
   static constexpr const char* kOpponentsRow = "Opp_Parent";
@@ -68,7 +71,7 @@ class OnLineContainerScript : public NetworkBehaviour {
   void OnConnectFailed(net::DisconnectCause cause) override;
   void OnConnectionLost(net::DisconnectCause cause) override;
   void OnLobbyJoined() override { FindRoom(); }
-  void OnJoinDelayed(net::Time pause) override;
+  void OnJoinDelayed(net::PutOff why) override;
   void OnRandomJoinFailed(net::Refusal reason) override;
   void OnCreateFailed(net::Refusal reason) override;
   void OnJoinFailed(net::Refusal reason) override;
@@ -80,6 +83,8 @@ class OnLineContainerScript : public NetworkBehaviour {
   void CreateRoom(const std::string& room_name, bool visible);
   void Leave();
   void Reconnect();
+  // Says under the connecting label why the lobby still waits.
+  void Explain(const char* term);
   void SetCaptions();
   void ShowDiagnostics();
   void ShowBackButton();

@@ -182,9 +182,10 @@ TEST_F(RealServer, OutlastsRandomAndTruncatedPackets) {
   close(raw);
 
   // Above it: from inside a room of its own, damaged requests, and at last one that is cut short.
-  const Bytes samples[] = {Encode(request::Call{{1, "Roll", {std::uint8_t{6}, "text", 70}}, true, true, 1}),
-                           Encode(request::SetProperties{{{"name", "Maya"}, {"coinValues", 70}}}),
-                           Encode(request::SetMaster{1}), Encode(request::Instantiate{"Hero"})};
+  const Bytes samples[] = {
+      Encode(request::Call{{1, "Roll", {std::uint8_t{6}, "text", 70}}, true, Buffering::ForLateJoiners, 1}),
+      Encode(request::SetProperties{{{"name", "Maya"}, {"coinValues", 70}}}), Encode(request::SetMaster{1}),
+      Encode(request::Instantiate{"Hero"})};
   for (int round = 0; round < 100; ++round) {
     const std::unique_ptr<Connection> vandal = connector();
     const auto awaits = [&](TransportEvent::Kind kind) {

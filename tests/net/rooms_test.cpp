@@ -398,7 +398,7 @@ TEST(Limits, NobodyFindsAFriendRoomByTryingEveryCode) {
   for (const bool by_creating : {false, true}) {
     const Sweep sweep = SweepCodes(world, by_creating, "54321");
     EXPECT_LE(sweep.guesses, allowed) << (by_creating ? "creating" : "joining");
-    EXPECT_GT(sweep.putOff, 100);
+    EXPECT_GE(sweep.putOff, 31) << "each connection";
     EXPECT_FALSE(sweep.isFound);
   }
 }
@@ -433,6 +433,63 @@ TEST(Limits, AGuesserCostsItsNeighboursNothing) {
   }
 }
 
+// A neighbour whose connections ask to join by made-up codes all the time, whatever they are told, and come straight
+// back when they are let go. The guesses that come free at the address go first to those who have guessed least.
+TEST(Limits, ANeighbourWhoGuessesAllTheTimeKeepsNobodyWaitingLong) {
+  for (const int connections : {10, 30}) {
+    SCOPED_TRACE(connections);
+    World world;
+    MemoryLink home = world.network.AddLink();
+    home.SetDelay(50ms, 50ms);
+    using Events = std::vector<TransportEvent>;
+    struct Neighbour {
+      std::unique_ptr<Connection> connection;
+      Time next{};
+    };
+    std::vector<Neighbour> neighbours(connections);
+    std::mt19937 random(7);
+    const auto guess = [&](Neighbour& neighbour) {
+      for (const TransportEvent& event : neighbour.connection ? neighbour.connection->Poll() : Events{}) {
+        if (event.kind == TransportEvent::Kind::Closed) neighbour.connection.reset();
+      }
+      if (!neighbour.connection) {
+        neighbour.connection = home.MakeConnector()();
+        neighbour.connection->Send(Encode(request::Hello{.gameVersion = "1"}));
+        neighbour.connection->Send(Encode(request::JoinLobby{}));
+      }
+      for (; neighbour.next <= world.network.Now(); neighbour.next += 1000ms / 45) {
+        neighbour.connection->Send(Encode(request::JoinRoom{std::to_string(10'000 + random() % 90'000)}));
+      }
+    };
+    for (Neighbour& neighbour : neighbours) guess(neighbour);
+    for (const Time end = world.network.Now() + 3min; world.network.Now() < end; world.Run(20ms)) {
+      for (Neighbour& neighbour : neighbours) guess(neighbour);
+    }
+
+    // Four friends make rooms and three more join them, each as soon as their friend is in.
+    std::vector<Guest*> creators, joiners;
+    for (int room = 0; room < 7; ++room) {
+      Guest& guest = world.guests.emplace_back(home);
+      guest->Connect("1", world.network.Now());
+      (room < 4 ? creators : joiners).push_back(&guest);
+    }
+    const Time start = world.network.Now();
+    const auto are_in = [&] { return std::ranges::all_of(world.guests, [](Guest& guest) { return guest->InRoom(); }); };
+    while (!are_in() && world.network.Now() - start < 1min) {
+      world.Run(20ms);
+      for (Neighbour& neighbour : neighbours) guess(neighbour);
+      for (int room = 0; room < 4; ++room) {
+        if ((*creators[room])->State() == ClientState::InLobby) (*creators[room])->CreateRoom(std::to_string(room), {});
+        const bool may_join = room < 3 && (*creators[room])->InRoom();
+        if (may_join && (*joiners[room])->State() == ClientState::InLobby)
+          (*joiners[room])->JoinRoom(std::to_string(room));
+      }
+    }
+    EXPECT_TRUE(are_in());
+    EXPECT_LE(world.network.Now() - start, connections == 10 ? 5s : 30s);
+  }
+}
+
 // Put off, a request goes again by itself when the server said it would be let through; leaving drops it.
 TEST(Limits, APutOffJoinGoesAgainByItself) {
   World world({.guessBurst = 1, .guessInterval = 5s});
@@ -457,6 +514,24 @@ TEST(Limits, APutOffJoinGoesAgainByItself) {
   world.Run(6s);
   EXPECT_EQ(other->State(), ClientState::InLobby);
   EXPECT_EQ(friend_->Room().players.size(), 2u);
+}
+
+// A bet, say, that a player changes a thousand times while the room waits: a newcomer hears only the latest of each
+// call, in its place, and the room never runs out of room for the story.
+TEST(Rooms, ALateJoinerHearsOnlyTheLatestOfACallThatCarriesAState) {
+  World world({.roomBufferBytes = 1000});
+  auto [better] = world.FillRoom<1>();
+  better->witness.Say("hello", Target::All, 1);
+  for (std::int32_t bet = 1; bet <= 2000; ++bet) {
+    Client(better).Call({1001, bet % 2 ? "raise" : "lower", {bet}}, Target::All, Buffering::LatestForLateJoiners);
+    world.Run(30ms);  // As fast as a client may send.
+  }
+  better->witness.Say("bye", Target::All, 1001);
+  world.Run();
+  Guest& late = world.Arrive();
+  late->JoinRoom("room");
+  world.Run();
+  EXPECT_THAT(late.witness.News(), ElementsAre("created 1001", "hello", "raise 1999", "lower 2000", "bye"));
 }
 
 TEST(Limits, ARoomWithAFullBufferPlaysOnButTakesNobody) {

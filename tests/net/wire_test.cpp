@@ -9,7 +9,7 @@ namespace {
 
 TEST(Wire, ACallHasTheDocumentedBytes) {
   const Bytes expected = {12, 0xE9, 3, 0, 0, 2, 0, 'G', 'o', 1, 0, 0, 6, 0, 1, 7, 0, 0, 0};
-  EXPECT_EQ(Encode(request::Call{{1001, "Go", {std::uint8_t{6}}}, false, true, 7}), expected);
+  EXPECT_EQ(Encode(request::Call{{1001, "Go", {std::uint8_t{6}}}, false, Buffering::ForLateJoiners, 7}), expected);
 }
 
 TEST(Wire, ValuesKeepTheirTypesAndOnlyAWholeMessageDecodes) {

@@ -34,7 +34,9 @@ class Witness final : public RoomObserver {
   void OnCreateFailed(Refusal reason) override { Note("no create:", Describe(reason)); }
   void OnJoinFailed(Refusal reason) override { Note("no join:", Describe(reason)); }
   void OnRandomJoinFailed(Refusal reason) override { Note("no random:", Describe(reason)); }
-  void OnJoinDelayed(Time pause) override { Note("put off for", pause.count()); }
+  void OnJoinDelayed(PutOff why) override {
+    Note("put off:", why == PutOff::ThisConnection ? "connection" : "address");
+  }
   void OnRefused(Refusal reason) override { Note("refused:", Describe(reason)); }
   void OnPlayerJoined(const Player& player) override { Note("joined", player.actor); }
   void OnPlayerLeft(const Player& player) override {
@@ -43,7 +45,10 @@ class Witness final : public RoomObserver {
   }
   void OnObjectCreated(ViewId view, const std::string&) override { Note("created", view); }
   void OnObjectDestroyed(ViewId view) override { Note("destroyed", view); }
-  void OnCall(ActorId, const RemoteCall& call) override { heard.push_back(call.name); }
+  void OnCall(ActorId, const RemoteCall& call) override {
+    const auto* number = call.arguments.empty() ? nullptr : std::get_if<std::int32_t>(&call.arguments[0]);
+    heard.push_back(number ? fmt::format("{} {}", call.name, *number) : call.name);
+  }
 };
 
 inline std::string Line(std::string_view what, auto reason) { return fmt::format("{}: {}", what, Describe(reason)); }

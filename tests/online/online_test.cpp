@@ -1,8 +1,10 @@
 // From the friend-room dialogs through the lobby into a match and out of it, on several devices.
 #include <gmock/gmock.h>
 
+#include "base/script_localization.h"
 #include "online/player_properties.h"
 #include "online/prize_text.h"
+#include "platform/localization.h"
 #include "stand_ins.h"
 
 namespace quillory {
@@ -117,6 +119,25 @@ TEST_F(Online, ABetStaysBetweenTheLeastAndTheCoins) {
   host.Tap("IncBetButton");
   EXPECT_EQ(host.TextOf("Alert/Message"), "Not enough coins");
   EXPECT_EQ(host.FindComponent<HeroScript>()->iBetValues, 140);
+}
+
+// A child who waits for a friend plays with the bet all the while, and the friend still gets in and sees it as it is.
+TEST_F(Online, AFriendWhoComesLateSeesTheBetAfterAThousandTaps) {
+  for (const bool is_friend_room : {true, false}) {
+    SCOPED_TRACE(is_friend_room ? "friend room" : "random room");
+    Device& host = is_friend_room ? CreateRoom() : PlayRandom();
+    const int taps = is_friend_room ? 1301 : 101;
+    for (int tap = 0; tap < taps; ++tap) {
+      host.Tap(tap % 2 == 0 ? "IncBetButton" : "DecBetButton");
+      party.Run(is_friend_room ? 0.2 : 0.28);
+    }
+    Device& guest = is_friend_room ? JoinRoom() : PlayRandom();
+    party.Run(1);  // The bets count up to what they are.
+    EXPECT_EQ(host.TextOf("Me_Parent/OnLinePlayer/Coins"), "140");
+    EXPECT_EQ(guest.TextOf("Opp_Parent/OnLinePlayer/Coins"), "140");
+    EXPECT_EQ(guest.TextOf("Me_Parent/OnLinePlayer/Coins"), "70");
+    EXPECT_TRUE(host.IsShown("GoButton"));
+  }
 }
 
 TEST_F(Online, TheCodeDialogChecksBeforeItLoads) {
@@ -277,10 +298,84 @@ TEST_F(OneAddress, APlayerPutOffIsToldWhyAndGetsInByItself) {
   WaitFor(first, "Me_Parent/OnLinePlayer");
   Device& second = CreateRoomAtHome();
   WaitFor(second, "Connecting/Note", 1);
-  EXPECT_THAT(second.TextOf("Connecting/Note"), HasSubstr("Trying again"));
+  EXPECT_EQ(second.TextOf("Connecting/Note"),
+            "Many players on your network are joining at once. Trying again in a moment…");
   WaitFor(second, "Me_Parent/OnLinePlayer", 5);
   EXPECT_FALSE(second.IsShown("Connecting"));
   EXPECT_EQ(second.SceneName(), Constants::kLudoScene);
+}
+
+// A connection to a room server that never answers, or one whose hello goes out as an older game's would.
+class Unanswered final : public net::Connection {
+ public:
+  std::vector<net::TransportEvent> Poll() override { return {}; }
+  void Send(const net::Bytes&) override {}
+  void Close() override {}
+};
+class OlderGame final : public net::Connection {
+ public:
+  explicit OlderGame(std::unique_ptr<net::Connection> connection) : connection_(std::move(connection)) {}
+  std::vector<net::TransportEvent> Poll() override { return connection_->Poll(); }
+  void Send(const net::Bytes& message) override {
+    const auto request = net::DecodeRequest(message);
+    const bool is_hello = request && std::holds_alternative<net::request::Hello>(*request);
+    connection_->Send(is_hello ? net::Encode(net::request::Hello{net::kProtocolVersion - 1, "1.16"}) : message);
+  }
+  void Close() override { connection_->Close(); }
+
+ private:
+  std::unique_ptr<net::Connection> connection_;
+};
+
+// Whatever keeps a player from getting in is told under the spinner, in the player's language, for as long as it
+// lasts; where trying again can help, the lobby does so by itself, and gets in once it can.
+TEST_F(OneAddress, EveryWayOfNotGettingInIsToldAndTriedAgainWhereThatHelps) {
+  limits.connectionsPerAddress = 1;
+  SetUp();
+  enum class Server { Missing, Older, Crowded };
+  const std::tuple<Server, const char*, bool> cases[] = {
+      {Server::Missing,
+       "The server cannot be reached. Check your connection, or the server's address in the settings. Trying again…",
+       true},
+      {Server::Older, "This game and the server are of different versions. Update Quillory to play online.", false},
+      {Server::Crowded, "Too many devices on your network are connected to the server. Waiting for a free place…",
+       true},
+  };
+  for (const auto& [server, note, gets_in] : cases) {
+    SCOPED_TRACE(note);
+    const auto is_mended = std::make_shared<bool>(false);
+    sim::Device::Options options = StandInOptions(++devices);
+    options.prepare = [prepare = options.prepare, connector = home.MakeConnector(), server, is_mended](App& app) {
+      prepare(app);
+      app.Provide(std::make_shared<Network>([=]() -> std::unique_ptr<net::Connection> {
+        if (server == Server::Missing && !*is_mended) return std::make_unique<Unanswered>();
+        if (server == Server::Older) return std::make_unique<OlderGame>(connector());
+        return connector();
+      }));
+    };
+    std::optional<std::reference_wrapper<Device>> neighbour;
+    if (server == Server::Crowded) neighbour = CreateRoomAtHome();
+    if (neighbour) WaitFor(*neighbour, "Me_Parent/OnLinePlayer");
+    Device& device = party.Add(options);
+    device.app().MakeCurrent();
+    Service<Localization>().SetCurrentLanguage("Spanish");
+    const std::string told = ScriptLocalization::Get(note);
+    EXPECT_NE(told, note);
+    device.Tap("CreateRoomButton");
+    party.Run(15);
+    EXPECT_EQ(device.TextOf("Connecting/Note"), told) << "within 15 s";
+    party.Run(45);
+    EXPECT_EQ(device.TextOf("Connecting/Note"), told) << "still at 60 s";
+    EXPECT_TRUE(device.IsShown("Connecting"));
+    EXPECT_TRUE(device.IsShown("BackButton"));
+
+    *is_mended = true;
+    if (neighbour) neighbour->get().Tap("BackButton"), neighbour->get().Tap("QuitRoomScreen/YesButton");
+    party.Run(20);
+    EXPECT_EQ(device.IsShown("Me_Parent/OnLinePlayer"), gets_in);
+    party.Remove(device);
+    if (neighbour) party.Remove(*neighbour);
+  }
 }
 
 class IdleAtHome : public OneAddress {
@@ -330,7 +425,7 @@ TEST_F(Online, AFullServerIsToldAndAskedAgain) {
   WaitFor(device, "Connecting/Note", 1);
   EXPECT_EQ(device.TextOf("Connecting/Note"), "The server is full. Trying again in a moment…");
   WaitFor(device, "Me_Parent/OnLinePlayer", 12);
-  EXPECT_GT(party.Seconds(), 2 * OnLineContainerScript::kFullServerRetry);
+  EXPECT_GT(party.Seconds(), 2 * OnLineContainerScript::kBusyServerRetry);
 }
 
 TEST_F(Online, CallsReachTheSeatAndNonsenseDoesNot) {

@@ -125,7 +125,7 @@ class Player final : public CrowdClient {
     if (!IsIn() || plan_ == Plan::Lobby) failure_ = cause;
   }
   // The lobby says why, and the client asks again by itself.
-  void OnJoinDelayed(net::Time) override { ++put_off_; }
+  void OnJoinDelayed(net::PutOff) override { ++put_off_; }
 
   void Ask(const std::function<void()>& request) {
     asked_ = Clock::now();
@@ -187,7 +187,7 @@ class Guesser final : public CrowdClient {
     ++lost_;
     Client().Connect("load", net::RealTime());
   }
-  void OnJoinDelayed(net::Time) override { ++put_off_; }
+  void OnJoinDelayed(net::PutOff) override { ++put_off_; }
 
   void Guess() {
     next_ = Clock::now() + kGuessPace;

@@ -1,6 +1,7 @@
 // The tours of classic Ludo, Pipquest and an online match.
 #include "ludo/node_controller.h"
 #include "menus/main_menu_script.h"
+#include "online/leaving.h"
 #include "online/leaving_notice.h"
 #include "sim/menu_walk.h"
 #include "sim/online_match.h"
@@ -151,11 +152,26 @@ void TourOnline(Gallery& gallery) {
   ReachMainMenu(waiting, "Maya", gallery.language());
   waiting.Tap(waiting.FindComponent<MainMenuScript>()->m_OnLineButton);
   party.Run(1);
-  net::RoomObserver& lobby_told = *waiting.FindComponent<OnLineContainerScript>();
-  lobby_told.OnConnectFailed(net::DisconnectCause::ServerFull);
-  gallery.Take(waiting, "lobby_server_full");
-  lobby_told.OnJoinDelayed(std::chrono::seconds(3));
+  const Ref<OnLineContainerScript> waiting_lobby = waiting.FindComponent<OnLineContainerScript>();
+  net::RoomObserver& lobby_told = *waiting_lobby;
+  lobby_told.OnJoinDelayed(net::PutOff::ThisAddress);
   gallery.Take(waiting, "lobby_put_off");
+  lobby_told.OnJoinDelayed(net::PutOff::ThisConnection);
+  gallery.Take(waiting, "lobby_put_off_device");
+  // Last the one that is asked again soonest, whose answer comes at once while there is no server.
+  using enum net::DisconnectCause;
+  for (const auto& [cause, name] : {std::pair{ServerFull, "lobby_server_full"},
+                                    {OtherProtocol, "lobby_other_version"},
+                                    {TooManyConnections, "lobby_too_many_connections"},
+                                    {Unreachable, "lobby_unreachable"}}) {
+    lobby_told.OnConnectFailed(cause);
+    gallery.Take(waiting, name);
+  }
+  AlertDisconnection(*waiting_lobby);
+  gallery.Take(waiting, "alert_disconnected");
+  lobby_told.OnJoinFailed(net::Refusal::RoomClosed);
+  waiting.Run(0.5);
+  gallery.Take(waiting, "alert_join_failed");
 }
 
 }  // namespace quillory::sim

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <random>
 #include <span>
 #include <stdexcept>
 
@@ -116,6 +118,45 @@ std::vector<int> HandshakeFlood::Answered() {
     counts.push_back(static_cast<int>(source.answered.size()));
   }
   return counts;
+}
+
+CookieFlood::CookieFlood(const net::Endpoint& server, int sockets, int per_second)
+    : server_host_(server.NumericHost().value()), server_port_(htons(server.port)) {
+  for (const std::uint32_t from : FloodAddresses(sockets)) {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, 0, {from}};
+    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error(fmt::format("cannot send from a loopback address: {}", std::strerror(errno)));
+    }
+    sockets_.push_back(socket);
+  }
+  for (std::size_t index = 0; index < sockets_.size(); ++index)
+    threads_.emplace_back(&CookieFlood::Run, this, sockets_[index], index, static_cast<double>(per_second) / sockets);
+}
+
+CookieFlood::~CookieFlood() {
+  is_stopping_ = true;
+  for (std::thread& thread : threads_) thread.join();
+  for (const int socket : sockets_) close(socket);
+}
+
+void CookieFlood::Run(int socket, std::uint64_t seed, double per_second) {
+  constexpr int kBetweenLooks = 64;  // Requests sent between two looks at what has come back.
+  const sockaddr_in server{AF_INET, server_port_, {server_host_}};
+  std::mt19937 random(static_cast<std::uint32_t>(seed));
+  std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> answer;
+  const auto start = std::chrono::steady_clock::now();
+  for (std::int64_t sent = 0; !is_stopping_; sent += kBetweenLooks) {
+    if (per_second > 0) {
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(static_cast<double>(sent) / per_second));
+    }
+    for (int i = 0; i < kBetweenLooks; ++i) {
+      const ConnectDatagram datagram = ConnectRequest(random(), random() | 1);
+      sendto(socket, &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    }
+    sent_ += kBetweenLooks;
+    while (recv(socket, answer.data(), answer.size(), MSG_DONTWAIT) >= 0) ++answered_;
+  }
 }
 
 }  // namespace quillory::sim

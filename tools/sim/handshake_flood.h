@@ -3,8 +3,10 @@
 // and so brings back the cookies that the server answers to them.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "net/endpoint.h"
@@ -45,6 +47,32 @@ class HandshakeFlood {
   Senders senders_;
   std::int64_t sent_ = 0;
   std::int64_t cookies_ = 0;
+};
+
+// Connection requests with made-up cookies from one loopback address a socket, each socket with a thread that sends
+// as fast as it can or at its share of a rate: the cheapest way to make the server work for nothing. Each thread takes
+// in what the server answers.
+class CookieFlood {
+ public:
+  // A rate of 0 is as fast as they can. Throws std::runtime_error when an address cannot be had.
+  CookieFlood(const net::Endpoint& server, int sockets, int per_second = 0);
+  CookieFlood(const CookieFlood&) = delete;
+  CookieFlood& operator=(const CookieFlood&) = delete;
+  ~CookieFlood();
+
+  std::int64_t Sent() const { return sent_; }
+  std::int64_t Answered() const { return answered_; }
+
+ private:
+  void Run(int socket, std::uint64_t seed, double per_second);
+
+  std::vector<int> sockets_;
+  std::uint32_t server_host_ = 0;  // In network byte order.
+  std::uint16_t server_port_ = 0;  // Likewise.
+  std::atomic<bool> is_stopping_ = false;
+  std::atomic<std::int64_t> sent_ = 0;
+  std::atomic<std::int64_t> answered_ = 0;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace quillory::sim

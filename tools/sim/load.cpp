@@ -85,10 +85,10 @@ double Percentile(std::vector<double>& values, std::size_t percent) {
 
 std::string LoadResult::ToJson() const {
   return fmt::format(R"({{"event":"end","clients":{},"sent":{},"lost":{},"p50_ms":{:.2f},"p99_ms":{:.2f},)"
-                     R"("server_rss_mb":{:.1f},"flood_sent":{},"newcomers":{},"newcomers_shut_out":{},)"
-                     R"("newcomer_max_ms":{:.1f}}})",
-                     clients, sent, lost, p50Ms, p99Ms, serverRssMb, floodSent, newcomers, newcomersShutOut,
-                     newcomerMaxMs);
+                     R"("max_ms":{:.2f},"server_rss_mb":{:.1f},"flood_sent":{},"cookies_sent":{},)"
+                     R"("cookies_answered":{},"newcomers":{},"newcomers_shut_out":{},"newcomer_max_ms":{:.1f}}})",
+                     clients, sent, lost, p50Ms, p99Ms, maxMs, serverRssMb, floodSent, cookiesSent, cookiesAnswered,
+                     newcomers, newcomersShutOut, newcomerMaxMs);
 }
 
 LoadResult RunLoad(const LoadOptions& options) {
@@ -111,6 +111,8 @@ LoadResult RunLoad(const LoadOptions& options) {
   // keep pace with them.
   HandshakeFlood flood(server.Address(), options.floodAddresses);
   flood.Send(options.floodBurst);
+  std::optional<CookieFlood> cookies;
+  if (options.cookieFlood > 0) cookies.emplace(server.Address(), options.cookieFlood, options.cookieFloodRate);
   std::vector<Bot*> newcomers;
   LoadResult result;
   const auto start = Clock::now();
@@ -137,6 +139,8 @@ LoadResult RunLoad(const LoadOptions& options) {
   result.lost = missing();
   result.p50Ms = Percentile(delays_ms, 50);
   result.p99Ms = Percentile(delays_ms, 99);
+  result.maxMs = std::ranges::max(delays_ms);
+  if (cookies) result.cookiesSent = cookies->Sent(), result.cookiesAnswered = cookies->Answered();
   result.serverRssMb = PeakRssMb(server.Id());
   result.floodSent = flood.Sent();
   result.newcomers = static_cast<int>(newcomers.size());

@@ -15,6 +15,8 @@ struct LoadOptions {
   int floodBurst = 0;       // Connection requests that are never answered, sent at once before the calls;
   int flood = 0;            // and a second while the calls go on;
   int floodAddresses = 64;  // each from one of this many loopback addresses in turn.
+  int cookieFlood = 0;      // Sockets that send requests with made-up cookies meanwhile,
+  int cookieFloodRate = 0;  // this many a second in all, or as fast as they can.
 };
 
 struct LoadResult {
@@ -24,7 +26,10 @@ struct LoadResult {
   double p50Ms = 0;       // from the sender's call to a receiver's handler
   double p99Ms = 0;
   double serverRssMb = 0;  // at its peak
+  double maxMs = 0;
   std::int64_t floodSent = 0;
+  std::int64_t cookiesSent = 0;  // Made-up ones, and how many the server answered.
+  std::int64_t cookiesAnswered = 0;
   int newcomers = 0;         // one a second, each from an address of its own
   int newcomersShutOut = 0;  // not yet in the lobby at the end
   double newcomerMaxMs = 0;  // from asking to connect to being in the lobby, or to the end for one shut out

@@ -86,6 +86,12 @@ void AddLoad(CLI::App& program) {
   command.add_option("--flood", options->flood, "And sent each second during the calls")->check(CLI::Range(0, 100'000));
   command.add_option("--flood-addresses", options->floodAddresses, "How many loopback addresses they come from")
       ->check(CLI::Range(1, 60'000));
+  command
+      .add_option("--cookie-flood", options->cookieFlood,
+                  "Sockets, each with an address and a thread, that send requests with made-up cookies meanwhile")
+      ->check(CLI::Range(0, 64));
+  command.add_option("--cookie-flood-rate", options->cookieFloodRate, "Their requests a second in all; 0 is flat out")
+      ->check(CLI::Range(0, 10'000'000));
   command.callback([options] { std::cout << RunLoad(*options).ToJson() << '\n'; });
 }
 

@@ -1,6 +1,7 @@
 #include "sim/online_player.h"
 
 #include "base/player_profile.h"
+#include "base/script_localization.h"
 #include "base/settings.h"
 #include "online/network.h"
 
@@ -53,11 +54,12 @@ void OnlinePlayer::NoteWhyLeaving() {
   frames_unwatched_ = 0;
   if (!device_.IsShown("Alert")) return;
   const std::string title = device_.TextOf("Alert/Title");
-  if (title == "Out of lives") {
+  const auto says = [&](const char* term) { return title == ScriptLocalization::Get(term); };
+  if (says("Out of lives")) {
     left_because_ = "lives";
-  } else if (title == "Disconnected") {
+  } else if (says("Disconnected")) {
     left_because_ = device_.app().Service<Network>().IsConnected() ? "dot" : "connection";
-  } else if (title == "Alert" && device_.TextOf("Alert/Message") == "You did not play game from long time") {
+  } else if (device_.TextOf("Alert/Message") == ScriptLocalization::Get("You did not play game from long time")) {
     left_because_ = "idle";
   }
 }
