@@ -10,6 +10,9 @@ constexpr Time kCheckInterval{250};  // For clients that have gone silent or idl
 // A player's table, which the server keeps twice: the game sets three keys. Tiny entries cost far more than their
 // bytes.
 constexpr std::size_t kMaxProperties = 16;
+// A connection's creations and joins by name up to this many are first tries, which the address's allowance for them
+// may let through: the one that a player asks for, and that one again after the connection was told to wait.
+constexpr int kFirstTries = 2;
 
 }  // namespace
 
@@ -32,7 +35,9 @@ void RoomServer::Service(Time now) {
   ServeWaitingGuesses();
   if (now_ >= next_check_) {
     LetGoOfTheGone();
-    std::erase_if(guesses_by_address_, [&](const auto& entry) { return entry.second.paidOff <= now_; });
+    std::erase_if(guesses_by_address_, [&](const auto& entry) {
+      return entry.second.any.IsWhole(now_) && entry.second.firstTries.IsWhole(now_);
+    });
   }
   transport_->Flush();
 }
@@ -84,25 +89,26 @@ void RoomServer::LetGoOfTheGone() {
   for (Client* client : idle) Expel(*client, DisconnectCause::Idle);
 }
 
-Time RoomServer::Allowance::Wait(Time now, int burst, Time interval) const {
-  return std::max(Time{}, paidOff - now - (burst - 1) * interval);
-}
-
-void RoomServer::Allowance::Spend(Time now, Time interval) { paidOff = std::max(paidOff, now) + interval; }
-
 Time RoomServer::GuessWait(const Client& client) const {
-  return client.guesses.Wait(now_, limits_.guessBurst, limits_.guessInterval);
+  return std::chrono::ceil<Time>(client.guesses.Wait(now_, limits_.guessBurst, limits_.guessInterval));
 }
 
-bool RoomServer::IsAddressBusy(std::uint32_t address) const {
-  const auto found = guesses_by_address_.find(address);
-  return found != guesses_by_address_.end() &&
-         found->second.Wait(now_, limits_.addressGuessBurst, limits_.addressGuessInterval) > Time{};
+bool RoomServer::MayGuessNow(const Client& client) const {
+  const auto found = guesses_by_address_.find(client.address);
+  if (found == guesses_by_address_.end()) return true;
+  const AddressGuesses& guesses = found->second;
+  if (guesses.any.Wait(now_, limits_.addressGuessBurst, limits_.addressGuessInterval) == Allowance::Span{}) return true;
+  return client.tries <= kFirstTries &&
+         guesses.firstTries.Wait(now_, limits_.firstTryBurst, limits_.firstTryInterval) == Allowance::Span{};
 }
 
 void RoomServer::CountGuess(Client& client) {
   client.guesses.Spend(now_, limits_.guessInterval);
-  guesses_by_address_[client.address].Spend(now_, limits_.addressGuessInterval);
+  AddressGuesses& guesses = guesses_by_address_[client.address];
+  const bool is_spent =
+      guesses.any.Wait(now_, limits_.addressGuessBurst, limits_.addressGuessInterval) > Allowance::Span{};
+  is_spent&& client.tries <= kFirstTries ? guesses.firstTries.Spend(now_, limits_.firstTryInterval)
+                                         : guesses.any.Spend(now_, limits_.addressGuessInterval);
 }
 
 // A guess beyond the connection's own allowance is refused before it is looked at, and one beyond its address's waits
@@ -111,7 +117,7 @@ void RoomServer::TakeGuess(Client& client, Guess guess) {
   if (const Time wait = GuessWait(client); wait > Time{}) {
     return Send(client, event::JoinFailed{Refusal::TooManyGuesses, wait});
   }
-  if (waiting_by_address_.contains(client.address) || IsAddressBusy(client.address)) {
+  if (waiting_by_address_.contains(client.address) || !MayGuessNow(client)) {
     waiting_by_address_[client.address].push_back({client.peer, std::move(guess), now_});
     client.isWaiting = true;
     return Send(client, event::JoinQueued{});
@@ -124,11 +130,14 @@ void RoomServer::TakeGuess(Client& client, Guess guess) {
 void RoomServer::ServeWaitingGuesses() {
   for (auto entry = waiting_by_address_.begin(); entry != waiting_by_address_.end();) {
     std::vector<Waiting>& queue = entry->second;
-    while (!queue.empty() && !IsAddressBusy(entry->first)) {
-      const auto first = std::ranges::min_element(queue, {}, [&](const Waiting& waiting) {
+    for (;;) {
+      const auto rank = [&](const Waiting& waiting) {
+        const Client& client = clients_.at(waiting.peer);
         const bool is_creation = std::holds_alternative<request::CreateRoom>(waiting.guess);
-        return std::tuple(clients_.at(waiting.peer).tries, is_creation, waiting.asked);
-      });
+        return std::tuple(!MayGuessNow(client), client.tries, is_creation, waiting.asked);
+      };
+      const auto first = std::ranges::min_element(queue, {}, rank);
+      if (first == queue.end() || std::get<0>(rank(*first))) break;
       Client& client = clients_.at(first->peer);
       const Guess guess = std::move(first->guess);
       queue.erase(first);

@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "net/allowance.h"
 #include "net/room.h"
 
 namespace quillory::net {
@@ -26,6 +27,10 @@ struct ServerLimits {
   // asked first.
   int addressGuessBurst = 60;
   Time addressGuessInterval = std::chrono::seconds(1);
+  // And the first tries of its connections, when that is spent: a few at once and then one each interval, so that
+  // friends who each make a room get in at once beside a neighbour who spends all the rest, for a few guesses a minute.
+  int firstTryBurst = 4;
+  Time firstTryInterval = std::chrono::seconds(30);
 };
 
 class RoomServer {
@@ -41,15 +46,6 @@ class RoomServer {
  private:
   // Game version, then name: players of different versions never meet.
   using RoomKey = std::pair<std::string, std::string>;
-
-  // So many at once, then one each interval: it is paid off at a moment, and each one spent costs an interval more.
-  struct Allowance {
-    Time paidOff{};
-
-    // 0 when one may be spent now.
-    Time Wait(Time now, int burst, Time interval) const;
-    void Spend(Time now, Time interval);
-  };
 
   // A creation or a join by name, and when it was asked.
   using Guess = std::variant<request::CreateRoom, request::JoinRoom>;
@@ -81,7 +77,8 @@ class RoomServer {
   void LetGoOfTheGone();
   // 0 when the client's own allowance lets it guess now.
   Time GuessWait(const Client& client) const;
-  bool IsAddressBusy(std::uint32_t address) const;
+  // Whether the client's address lets it guess now, by its guesses or by its first tries.
+  bool MayGuessNow(const Client& client) const;
   void CountGuess(Client& client);
   void TakeGuess(Client& client, Guess guess);
   void ServeWaitingGuesses();
@@ -115,7 +112,11 @@ class RoomServer {
   std::map<PeerId, Client> clients_;
   std::unordered_map<std::uint32_t, int> connections_by_address_;
   // Of each address that has made any guesses lately.
-  std::unordered_map<std::uint32_t, Allowance> guesses_by_address_;
+  struct AddressGuesses {
+    Allowance any;
+    Allowance firstTries;
+  };
+  std::unordered_map<std::uint32_t, AddressGuesses> guesses_by_address_;
   // Of each address whose guesses wait, in the order they were asked.
   std::map<std::uint32_t, std::vector<Waiting>> waiting_by_address_;
   std::map<RoomKey, Room> rooms_;

@@ -394,7 +394,8 @@ TEST(Limits, NobodyFindsAFriendRoomByTryingEveryCode) {
   EXPECT_EQ(friend_->Room().name, "54321");
 
   const ServerLimits limits;
-  const int allowed = limits.addressGuessBurst + static_cast<int>(30s / limits.addressGuessInterval) + 1;
+  const int allowed = limits.addressGuessBurst + static_cast<int>(30s / limits.addressGuessInterval) + 1 +
+                      limits.firstTryBurst + static_cast<int>(30s / limits.firstTryInterval);
   for (const bool by_creating : {false, true}) {
     const Sweep sweep = SweepCodes(world, by_creating, "54321");
     EXPECT_LE(sweep.guesses, allowed) << (by_creating ? "creating" : "joining");

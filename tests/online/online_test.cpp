@@ -289,7 +289,7 @@ class OneAddress : public Online {
     return device;
   }
 
-  net::ServerLimits limits{.addressGuessBurst = 1, .addressGuessInterval = 4s};
+  net::ServerLimits limits{.addressGuessBurst = 1, .addressGuessInterval = 4s, .firstTryBurst = 0};
   net::MemoryLink home = party.rooms().AddLink();
 };
 

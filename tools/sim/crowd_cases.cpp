@@ -203,6 +203,46 @@ class Guesser final : public CrowdClient {
   int lost_ = 0;
 };
 
+// A connection that asks to join by a made-up code so many times a second, whatever it is told, and comes straight
+// back when it is let go: a neighbour who makes a nuisance of itself, rather than one who reads the answers.
+class Nuisance {
+ public:
+  static constexpr auto kPace = 1000ms / 45;
+
+  Nuisance(const net::Endpoint& server, std::uint32_t from, std::uint64_t seed)
+      : server_(server), from_(from), random_(seed) {}
+
+  // Call it often.
+  void Serve() {
+    if (!connection_) connection_ = net::ConnectOverEnet(server_, from_), ++connections_;
+    for (const net::TransportEvent& event : connection_->Poll()) {
+      if (event.kind == net::TransportEvent::Kind::Opened) {
+        connection_->Send(net::Encode(net::request::Hello{.gameVersion = "load"}));
+        connection_->Send(net::Encode(net::request::JoinLobby{}));
+        next_ = Clock::now();
+      }
+      if (event.kind == net::TransportEvent::Kind::Closed) return connection_.reset();
+    }
+    for (; next_ && *next_ <= Clock::now(); *next_ += kPace) {
+      connection_->Send(net::Encode(net::request::JoinRoom{DrawCode()}));
+      ++sent_;
+    }
+  }
+  int Connections() const { return connections_; }
+  int Sent() const { return sent_; }
+
+ private:
+  std::string DrawCode() { return std::to_string(std::uniform_int_distribution(kFirstCode, kLastCode)(random_)); }
+
+  net::Endpoint server_;
+  std::uint32_t from_;
+  std::mt19937_64 random_;
+  std::unique_ptr<net::Connection> connection_;
+  std::optional<Clock::time_point> next_;
+  int connections_ = 0;
+  int sent_ = 0;
+};
+
 // A member of a match under way: it makes a call every so often, and notes how long the others' calls took to come.
 class Mover final : public CrowdClient {
  public:
@@ -356,6 +396,56 @@ class Run {
     });
     return Line(fmt::format(R"({},"guesser_answered":{},"guesser_refused":{},"guesser_put_off":{})", Summary(everyone),
                             guesser.Answered(), guesser.Refused(), guesser.PutOff()));
+  }
+
+  // Connections at one address that ask to join by made-up codes all the time, and, once they have been at it for a
+  // while, four players at that address who make friend rooms and three friends who join them.
+  std::string Neighbour() {
+    const int connections = Players(30);
+    constexpr int kCreators = 4, kJoiners = 3;
+    const auto head_start = std::chrono::seconds(options_.seconds > 0 ? options_.seconds : 40);
+    constexpr auto kLimit = 180s;
+    SharedAddress home(server_.Address(), 0, options_.isSlow, options_.seed);
+    std::vector<Nuisance> neighbours;
+    for (int index = 0; index < connections; ++index) {
+      neighbours.emplace_back(home.Direct(), home.Outside(), options_.seed + index);
+    }
+    const auto serve_neighbours = [&] {
+      for (Nuisance& neighbour : neighbours) neighbour.Serve();
+    };
+    crowd_.ServeUntil(head_start + 1s, [&, end = Clock::now() + head_start] {
+      serve_neighbours();
+      return Clock::now() >= end;
+    });
+    std::vector<Player*> creators, joiners(kCreators), everyone;
+    std::vector<std::optional<Clock::time_point>> joiner_due(kCreators);
+    for (int index = 0; index < kCreators; ++index) {
+      creators.push_back(&AddPlayer(home, Player::Plan::Create, DrawCode(random_)));
+      everyone.push_back(creators.back());
+    }
+    const auto start = Clock::now();
+    std::optional<Clock::duration> all_in_after;
+    crowd_.ServeUntil(kLimit, [&] {
+      serve_neighbours();
+      // Three of the four have a friend who joins as soon as the code has come.
+      JoinersOf(home, creators, joiners, everyone, joiner_due, 0s);
+      if (!joiners[kJoiners]) joiners[kJoiners] = creators[kJoiners];
+      const bool done = std::ranges::none_of(joiners, [](Player* joiner) { return !joiner; }) && AllSettled(everyone);
+      if (done) all_in_after = Clock::now() - start;
+      return done;
+    });
+    int neighbour_connections = 0, neighbour_requests = 0;
+    for (const Nuisance& neighbour : neighbours) {
+      neighbour_connections += neighbour.Connections();
+      neighbour_requests += neighbour.Sent();
+    }
+    return Line(fmt::format(R"({},"neighbours":{},"head_start_s":{},"all_in_s":{},"in_within_5s":{},)"
+                            R"("in_within_30s":{},"neighbour_connections":{},"neighbour_requests":{})",
+                            Summary(everyone), connections, head_start.count(),
+                            all_in_after ? fmt::format("{:.2f}", std::chrono::duration<double>(*all_in_after).count())
+                                         : std::string("null"),
+                            CountInWithin(everyone, 5s), CountInWithin(everyone, 30s), neighbour_connections,
+                            neighbour_requests));
   }
 
   // Many connections at one address that try codes as fast as they may, beside a friend room elsewhere.
@@ -623,17 +713,19 @@ class Run {
 }  // namespace
 
 const std::vector<std::string>& CrowdCases() {
-  static const std::vector<std::string> kCases = {"friends", "random",   "guesser", "sweep", "handshakes",
-                                                  "forged",  "vanished", "memory",  "idle"};
+  static const std::vector<std::string> kCases = {"friends",    "random", "guesser",  "neighbour", "sweep",
+                                                  "handshakes", "forged", "vanished", "memory",    "idle"};
   return kCases;
 }
 
 std::string RunCrowd(const CrowdOptions& options) {
   Run run(options);
   const std::map<std::string, std::string (Run::*)()> cases = {
-      {"friends", &Run::Friends},   {"random", &Run::Random},         {"guesser", &Run::Guesser},
-      {"sweep", &Run::Sweep},       {"handshakes", &Run::Handshakes}, {"forged", &Run::Forged},
-      {"vanished", &Run::Vanished}, {"memory", &Run::Memory},         {"idle", &Run::Idle}};
+      {"friends", &Run::Friends}, {"random", &Run::Random},
+      {"guesser", &Run::Guesser}, {"neighbour", &Run::Neighbour},
+      {"sweep", &Run::Sweep},     {"handshakes", &Run::Handshakes},
+      {"forged", &Run::Forged},   {"vanished", &Run::Vanished},
+      {"memory", &Run::Memory},   {"idle", &Run::Idle}};
   return (run.*cases.at(options.kase))();
 }
 
