@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "net/allowance.h"
 #include "net/handshake_cookie.h"
 #include "net/wire.h"
 
@@ -40,6 +41,15 @@ constexpr enet_uint32 kClosingTimeOutMs = 2'000;
 constexpr std::size_t kPacketOverheadBytes = 200;  // About what ENet keeps beside each packet's bytes.
 constexpr enet_uint32 kMaxFragments = 2 * kMaxEventBytes / ENET_PROTOCOL_MINIMUM_MTU;
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
+// What the server spends on connection requests before they take a slot. A first request is answered with a cookie,
+// a send that costs some 3 µs, at most so often for each address and in all; one that brings a cookie back is checked,
+// two keyed hashes, at most so often for each address. Beyond that, and for a cookie that is not fresh, the request is
+// dropped unanswered, so that a flood costs the server little more than reading it. A class of 30 at one address
+// connects at once within these, and ENet sends a request that was dropped again.
+constexpr AddressAllowances::Rate kAnswersEach{64, std::chrono::microseconds(1s) / 32};
+constexpr AddressAllowances::Rate kAnswersInAll{16384, std::chrono::microseconds(1s) / 20'000};
+constexpr AddressAllowances::Rate kChecksEach{64, std::chrono::microseconds(1s) / 64};
+constexpr AddressAllowances::Rate kChecksInAll{4096, std::chrono::microseconds(1s) / 200'000};
 constexpr Time kFarewellLimit = 300ms;
 // Pings and their answers go unreliably, with nothing before or after them to wait for; they are this small.
 constexpr enet_uint16 kLargestUnreliableBytes = 64;
@@ -439,8 +449,16 @@ class ServerEnd final : public EnetListener, private Gate {
     const std::optional<ENetProtocolConnect> request = ConnectCommand(datagram);
     if (!request) return true;
     const ENetAddress& from = host->receivedAddress;
-    if (!cookies_.IsFresh(ntohl(request->data), from.host, from.port, RealTime())) {
-      Answer(host, {.connectId = request->connectID, .cookie = htonl(cookies_.Make(from.host, from.port, RealTime()))});
+    const auto now = std::chrono::duration_cast<Allowance::Span>(std::chrono::steady_clock::now().time_since_epoch());
+    if (request->data == 0) {
+      if (answers_.TrySpend(from.host, now)) {
+        Answer(host,
+               {.connectId = request->connectID, .cookie = htonl(cookies_.Make(from.host, from.port, RealTime()))});
+      }
+      return true;
+    }
+    if (!checks_.TrySpend(from.host, now) ||
+        !cookies_.IsFresh(ntohl(request->data), from.host, from.port, RealTime())) {
       return true;
     }
     return !MayStartHandshake(*request);
@@ -477,6 +495,8 @@ class ServerEnd final : public EnetListener, private Gate {
   Host host_;
   int handshakes_per_address_;
   HandshakeCookies cookies_;
+  AddressAllowances answers_{kAnswersEach, kAnswersInAll};
+  AddressAllowances checks_{kChecksEach, kChecksInAll};
   std::vector<TransportEvent> dropped_;
   std::unordered_map<PeerId, ENetPeer*> peers_;
   PeerId last_id_ = 0;

@@ -322,6 +322,31 @@ TEST_F(RealServer, ForgedRequestsLeaveAnAddressItsHandshakes) {
   EXPECT_GT(forger.Cookies(), 0);
 }
 
+// Made-up cookies are dropped unanswered, and an address's first requests are answered only so often, so that a flood
+// costs the server little more than reading it: the match beside it and a newcomer notice nothing.
+TEST_F(RealServer, AnswersNoMadeUpCookieAndOnlySoManyFirstRequests) {
+  constexpr int kFirstRequests = 1000, kMostAnsweredAtOnce = 64 + 16;
+  Start();
+  Witness& first = Enter(true);
+  Witness& second = Enter(false);
+  {
+    const sim::CookieFlood made_up(server->Address(), 2, 50'000);
+    sim::HandshakeFlood first_requests(server->Address(), 1);
+    first_requests.Send(kFirstRequests);
+    for (int call = 0; call < 5; ++call) {
+      first.Say("all is well");
+      EXPECT_THAT(Await(second, 1), ElementsAre("all is well"));
+    }
+    EXPECT_TRUE(Enter(false).client.InRoom());
+    EXPECT_TRUE(RunUntil([&] { return made_up.Sent() > 10'000; }));
+    first_requests.Answered();
+    EXPECT_GE(first_requests.Cookies(), 64);
+    EXPECT_LE(first_requests.Cookies(), kMostAnsweredAtOnce);
+    EXPECT_EQ(made_up.Answered(), 0);
+  }
+  EXPECT_TRUE(server->Stop(SIGTERM));
+}
+
 // A client that vanishes without a word frees its slot once it has been silent for long, so that an address that may
 // hold one connection gets the next one in, however many have vanished before.
 TEST_F(RealServer, AVanishedClientFreesItsSlot) {
