@@ -66,6 +66,28 @@ TEST(Preferences, KeepTheirValuesAndTypesOnceFlushed) {
   EXPECT_EQ(read.Find<int>("least float"), std::nullopt);
 }
 
+// A number of the file that the game cannot keep as it is written keeps the value that it was read as from then on,
+// also when that float is whole.
+TEST(Preferences, ANumberReadsTheSameAtEveryStart) {
+  const std::pair<const char*, const char*> numbers[] = {
+      {"1234567890.1", "1234567936"}, {"16777217.5", "16777218"},     {"-2147483648.4", "-2147483648"},
+      {"1234567890.0", "1234567890"}, {"0.1", "0.10000000149011612"}, {"1e10", "10000000000.0"},
+  };
+  for (const auto& [written, read] : numbers) {
+    const sim::TemporaryFolder folder;
+    WriteFileAtomically(folder.path() / "preferences.json", std::string("{\"n\": ") + written + "}");
+    Preferences first(folder.path());
+    EXPECT_EQ(first.Get<std::string>("n"), read) << written;
+    first.Flush();
+    for (int start = 0; start < 2; ++start) {
+      Preferences next(folder.path());
+      EXPECT_EQ(next.Get<std::string>("n"), read) << written;
+      next.Set("other", start);
+      next.Flush();
+    }
+  }
+}
+
 // Long enough for a write to take a while, and different at every count.
 std::string Padding(int count) { return std::string(100'000, static_cast<char>('a' + count % 26)); }
 
