@@ -197,6 +197,22 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text.replace(at, from.size(), to);
 }
 
+// As some editors write it, and as the releases before read it: whole.
+TEST(Preferences, AProfileThatBeginsWithAByteOrderMarkIsReadWhole) {
+  const sim::TemporaryFolder folder;
+  const std::string played = PlayedProfile();
+  WriteFileAtomically(folder.path() / "preferences.json", "\xEF\xBB\xBF" + played);
+  const auto troubles = std::make_shared<DataTroubles>();
+  const Preferences read(folder.path(), troubles);
+  EXPECT_FALSE(read.IsPartlyRead());
+  EXPECT_FALSE(troubles->HasUntold());
+  EXPECT_FALSE(exists(folder.path() / "preferences.json.damaged-1"));
+  const Json expected = Json::parse(played);
+  for (const auto& [key, value] : expected.items()) {
+    EXPECT_EQ(read.Get<std::string>(key), value.is_string() ? value.get<std::string>() : value.dump()) << key;
+  }
+}
+
 // Only the entries around the damage are lost; the file is set aside and the notice names what it can.
 TEST(Preferences, EveryEntryThatStandsWholeIsKeptOfAFileThatIsNoJson) {
   const sim::Device device({.scene = ""});
@@ -292,6 +308,7 @@ TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
       R"({"": ""})",
       "{\"long\": \"" + std::string(1 << 20, 'z') + "\"}",
       "{\"deep\": " + NestedLists(100'000) + "}",
+      "\xEF\xBB\xBF {\"a\": 1}",
       // No JSON objects, or none at all.
       "",
       "[1]",
@@ -322,6 +339,10 @@ TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
       R"({"a": [1})",
       "{\"a\": " + std::string(1000, '[') + "}",
       R"({"a": "open})",
+      // A byte order mark only at the very start, and only whole.
+      " \xEF\xBB\xBF{}",
+      "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+      "\xEF\xBB{}",
   };
   for (const std::string& text : texts) {
     const std::string what = text.substr(0, 60);
