@@ -7,7 +7,7 @@
 // - it reports only what fits the state it says it is in: a player who joined is in the room, one who left is not, an
 //   object is destroyed once and only after it was made, and nothing of a room comes after leaving it;
 // - a receipt comes once, and only in the room whose call it answers.
-// The wire format is held to its round trip as well: see CheckRoundTrip.
+// The wire format is held to its round trip as well: see CheckExact and CheckRoundTrip.
 #include <algorithm>
 #include <set>
 
@@ -24,10 +24,10 @@ constexpr int kMostSteps = 2000;
 // How many requests a handler may make from inside the reports that they bring about.
 constexpr int kDeepestHandlers = 4;
 
-// The one freedom of the bytes: a table may hold its keys in any order, and one key more than once, of which the last
-// counts. So what decodes encodes again into the same bytes, but with such a table in its canonical form: its keys
-// in ascending order of their bytes, each once. That form is the same length or shorter, of the same bytes where no
-// key repeats, and encodes again into itself.
+// The one freedom of the bytes (docs/protocol.md): a table may hold its keys in any order, and one key more than once,
+// of which the last counts. So what decodes encodes again into the same bytes, but with such a table in its canonical
+// form: its keys in ascending order of their bytes, each once. That form is the same length or shorter, of the same
+// bytes where no key repeats, and encodes again into itself.
 template <class Message>
 void CheckRoundTrip(const Bytes& bytes, std::optional<Message> (*decode)(std::span<const std::uint8_t>)) {
   const std::optional<Message> message = decode(bytes);
@@ -41,6 +41,15 @@ void CheckRoundTrip(const Bytes& bytes, std::optional<Message> (*decode)(std::sp
   std::ranges::sort(sorted_again);
   Expect(again.size() < bytes.size() || sorted == sorted_again,
          "a message encodes again into other bytes than a table's canonical form");
+}
+
+// What is written decodes, within the limit, into what encodes into the same bytes again.
+template <class Message>
+void CheckExact(const Bytes& bytes, std::optional<Message> (*decode)(std::span<const std::uint8_t>),
+                std::size_t limit) {
+  const std::optional<Message> message = decode(bytes);
+  Expect(message.has_value() == (bytes.size() <= limit), "a message that was written does not decode, or too large");
+  Expect(!message || Encode(*message) == bytes, "a message that was written decodes into another");
 }
 
 // One connection that the client made, and what it has sent on it.
@@ -113,6 +122,12 @@ class Game final : public RoomObserver {
       case 6:
       case 7: return Act(0);
       case 8: return Answer();
+      case 9: {
+        CheckExact(Encode(Arbitrary<Request>(source_)), &DecodeRequest, kMaxRequestBytes);
+        Bytes event = Encode(Arbitrary<Event>(source_));
+        CheckExact(event, &DecodeEvent, kMaxEventBytes);
+        return Deliver(AnyLine(), std::move(event));
+      }
       default: return Deliver(AnyLine(), ArrivingBytes<Event>(source_));
     }
   }

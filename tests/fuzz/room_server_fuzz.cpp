@@ -5,8 +5,9 @@
 // - a goodbye is the last that a connection is sent, and it is closed right after; none is let go twice;
 // - it keeps a record of exactly the connections that it has not let go, and a room for exactly the names that its
 //   members were told they are in;
-// - the members of a room agree on who is in it and who the master is, an actor is numbered above those before it,
-//   and everyone that an event names is a member, but for the senders of a room's story that a newcomer hears.
+// - the members of a room agree on who is in it, who the master is and what objects there are; an actor is numbered
+//   above those before it, and everyone that an event names is a member, but for the senders of the story that a
+//   newcomer hears.
 #include <algorithm>
 #include <set>
 
@@ -43,12 +44,14 @@ struct Line {
   ActorId master = 0;
   ActorId lastActor = 0;
   std::vector<ActorId> actors;  // In join order.
+  std::set<ViewId> objects;
 
   bool IsGone() const { return hasClosed || isClosedByServer || isDropped; }
   bool Has(ActorId actor) const { return std::ranges::count(actors, actor) == 1; }
   void LeaveRoom() {
     room.reset();
     actors.clear();
+    objects.clear();
   }
 };
 
@@ -103,6 +106,7 @@ class Ledger {
       for (const Line* member : members) {
         Expect(member->actors == first.actors, "the members of a room disagree on who is in it");
         Expect(member->master == first.master, "the members of a room disagree on who its master is");
+        Expect(member->objects == first.objects, "the members of a room disagree on its objects");
       }
       std::set<ActorId> yous;
       for (const Line* member : members) yous.insert(member->you);
@@ -129,6 +133,7 @@ class Ledger {
     line.you = event.you;
     line.master = room.master;
     line.actors.clear();
+    line.objects.clear();
     for (const Player& player : room.players) line.actors.push_back(player.actor);
     line.lastActor = line.actors.empty() ? 0 : line.actors.back();
     Expect(std::ranges::is_sorted(line.actors) && std::ranges::adjacent_find(line.actors) == line.actors.end(),
@@ -155,6 +160,7 @@ class Ledger {
     Expect(line.room && line.Has(event.actor), "a connection heard of a player leaving who was not in its room");
     Expect(event.actor != line.you, "a connection heard that it left its own room");
     std::erase(line.actors, event.actor);
+    std::erase_if(line.objects, [&](ViewId view) { return OwnerOf(view) == event.actor; });
     Expect(line.Has(event.master), "the master after a leave is not in the room");
     line.master = event.master;
   }
@@ -167,6 +173,7 @@ class Ledger {
   }
   void Note(Line& line, const event::Instantiated& event) {
     Expect(line.room && line.Has(OwnerOf(event.view)), "an object was made for somebody who is not in the room");
+    Expect(line.objects.insert(event.view).second, "an object was made twice");
   }
   // A newcomer also hears the buffered calls on scene views of those who have left.
   void Note(Line& line, const event::Called& event) {
