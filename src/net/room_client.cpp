@@ -233,7 +233,13 @@ void RoomClient::Apply(const event::LobbyJoined&) {
 void RoomClient::Apply(const event::RoomJoined& event) {
   state_ = ClientState::InRoom;
   join_request_.reset();
-  membership_ = {event.room, event.you};
+  membership_ = {{event.room.name, event.room.options, event.room.master}, event.you};
+  // As for a player who joins later, a server that names one twice, or more than a room holds, is not followed.
+  for (const Player& player : event.room.players) {
+    if (!Room().Find(player.actor) && Room().players.size() < kMaxRoomPlayers) {
+      membership_.room.players.push_back(player);
+    }
+  }
   observer_.OnRoomJoined();
 }
 

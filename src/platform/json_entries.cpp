@@ -19,6 +19,8 @@ constexpr std::size_t kMostLooksPerByte = 8;
 constexpr std::size_t kNestedStartBytes = 160;
 // The game writes no number longer than 24 characters, nor does anybody by hand.
 constexpr std::size_t kLongestBareValue = 64;
+// What some editors put before the text, and the parser passes over there.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The characters that a JSON text writes as a backslash and a letter, with the letter; besides, it may write "/" as
 // "\\/", and writes the other control characters by their number.
@@ -84,7 +86,7 @@ class Reader {
   // past the bound. The parser, which goes one character at a time, is left only the numbers, and the texts, such as
   // the longest that a profile holds, are read in one pass.
   bool ReadWholeObject() {
-    std::size_t at = SkipSpace(0);
+    std::size_t at = SkipSpace(text_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
     if (!Is(at, '{')) return false;
     at = SkipSpace(at + 1);
     if (Is(at, '}')) return SkipSpace(at + 1) == text_.size();

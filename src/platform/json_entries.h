@@ -26,9 +26,10 @@ struct JsonEntries {
 };
 
 // At most `most_entries` entries are read, whatever they hold, in the order of the text. A text that is one JSON
-// object is read in one pass. In a text that is no JSON, every entry that stands whole between the damaged spots is
-// read: an entry is a key, a colon and a value, followed by a comma, a closing brace or the end of its line. A number
-// that the text ends in may have been cut short, and is unreadable.
+// object is read in one pass, also after a byte order mark at its start, as some editors write. In a text that is no
+// JSON, every entry that stands whole between the damaged spots is read: an entry is a key, a colon and a value,
+// followed by a comma, a closing brace or the end of its line. A number that the text ends in may have been cut short,
+// and is unreadable.
 JsonEntries ReadJsonEntries(std::string_view text, std::size_t most_entries);
 
 // Adds `text` to `out` as a JSON string, escaped as the parser's own writer escapes it, with a replacement mark for

@@ -25,11 +25,14 @@ bool FitsInt(double number) {
   return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
-// Whole numbers are ints, as the store wrote them, also when they are written as 12345.0.
+// Whole numbers are ints, as the store wrote them, also when they are written as 12345.0, and so is one that becomes
+// whole as a float: the store writes that float as a whole number, which the next start reads as an int.
 std::optional<Preferences::Value> NumberOf(double number) {
   if (!std::isfinite(number) || std::abs(number) > kLargestFloat) return std::nullopt;
   if (number == std::trunc(number) && FitsInt(number)) return static_cast<int>(number);
-  return static_cast<float>(number);
+  const float kept = static_cast<float>(number);
+  if (kept == std::trunc(kept) && FitsInt(kept)) return static_cast<int>(kept);
+  return kept;
 }
 
 // True and false are kept as the ints 1 and 0, which is how the store writes a flag. A text is moved out of `value`.

@@ -66,6 +66,28 @@ TEST(Preferences, KeepTheirValuesAndTypesOnceFlushed) {
   EXPECT_EQ(read.Find<int>("least float"), std::nullopt);
 }
 
+// A number of the file that the game cannot keep as it is written keeps the value that it was read as from then on,
+// also when that float is whole.
+TEST(Preferences, ANumberReadsTheSameAtEveryStart) {
+  const std::pair<const char*, const char*> numbers[] = {
+      {"1234567890.1", "1234567936"}, {"16777217.5", "16777218"},     {"-2147483648.4", "-2147483648"},
+      {"1234567890.0", "1234567890"}, {"0.1", "0.10000000149011612"}, {"1e10", "10000000000.0"},
+  };
+  for (const auto& [written, read] : numbers) {
+    const sim::TemporaryFolder folder;
+    WriteFileAtomically(folder.path() / "preferences.json", std::string("{\"n\": ") + written + "}");
+    Preferences first(folder.path());
+    EXPECT_EQ(first.Get<std::string>("n"), read) << written;
+    first.Flush();
+    for (int start = 0; start < 2; ++start) {
+      Preferences next(folder.path());
+      EXPECT_EQ(next.Get<std::string>("n"), read) << written;
+      next.Set("other", start);
+      next.Flush();
+    }
+  }
+}
+
 // Long enough for a write to take a while, and different at every count.
 std::string Padding(int count) { return std::string(100'000, static_cast<char>('a' + count % 26)); }
 
@@ -175,6 +197,22 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text.replace(at, from.size(), to);
 }
 
+// As some editors write it, and as the releases before read it: whole.
+TEST(Preferences, AProfileThatBeginsWithAByteOrderMarkIsReadWhole) {
+  const sim::TemporaryFolder folder;
+  const std::string played = PlayedProfile();
+  WriteFileAtomically(folder.path() / "preferences.json", "\xEF\xBB\xBF" + played);
+  const auto troubles = std::make_shared<DataTroubles>();
+  const Preferences read(folder.path(), troubles);
+  EXPECT_FALSE(read.IsPartlyRead());
+  EXPECT_FALSE(troubles->HasUntold());
+  EXPECT_FALSE(exists(folder.path() / "preferences.json.damaged-1"));
+  const Json expected = Json::parse(played);
+  for (const auto& [key, value] : expected.items()) {
+    EXPECT_EQ(read.Get<std::string>(key), value.is_string() ? value.get<std::string>() : value.dump()) << key;
+  }
+}
+
 // Only the entries around the damage are lost; the file is set aside and the notice names what it can.
 TEST(Preferences, EveryEntryThatStandsWholeIsKeptOfAFileThatIsNoJson) {
   const sim::Device device({.scene = ""});
@@ -270,6 +308,7 @@ TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
       R"({"": ""})",
       "{\"long\": \"" + std::string(1 << 20, 'z') + "\"}",
       "{\"deep\": " + NestedLists(100'000) + "}",
+      "\xEF\xBB\xBF {\"a\": 1}",
       // No JSON objects, or none at all.
       "",
       "[1]",
@@ -300,6 +339,10 @@ TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
       R"({"a": [1})",
       "{\"a\": " + std::string(1000, '[') + "}",
       R"({"a": "open})",
+      // A byte order mark only at the very start, and only whole.
+      " \xEF\xBB\xBF{}",
+      "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+      "\xEF\xBB{}",
   };
   for (const std::string& text : texts) {
     const std::string what = text.substr(0, 60);
