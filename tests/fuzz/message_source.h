@@ -126,7 +126,7 @@ inline void Fill(request::Instantiate& m, Source& s) { m.templateName = s.Text(8
 inline void Fill(request::Call& m, Source& s) {
   m.call = s.Call();
   m.echo = s.Flag();
-  m.buffered = s.Flag();
+  m.buffering = s.Choice<Buffering>();
   m.ticket = s.Ticket();
 }
 

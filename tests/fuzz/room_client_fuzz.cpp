@@ -216,7 +216,7 @@ class Game final : public RoomObserver {
 
   void Call(int depth) {
     const auto target = source_.Choice<Target>();
-    const auto buffering = source_.Flag() ? Buffering::ForLateJoiners : Buffering::None;
+    const auto buffering = source_.Choice<Buffering>();
     std::function<void()> receipt;
     if (source_.Flag()) {
       receipt = [this, depth, membership = membership_, is_done = std::make_shared<bool>(false)] {
@@ -290,9 +290,8 @@ class Game final : public RoomObserver {
   void OnCreateFailed(Refusal) override { JoinFailed(Joining::Create); }
   void OnJoinFailed(Refusal) override { JoinFailed(Joining::Join); }
   void OnRandomJoinFailed(Refusal) override { JoinFailed(Joining::Random); }
-  void OnJoinDelayed(Time pause) override {
+  void OnJoinDelayed(PutOff) override {
     ExpectState(ClientState::Joining, "a join was put off while none was under way");
-    Expect(pause > Time{} && pause <= 10s, "a join was put off for longer than the client waits");
     Report(0);
   }
   void OnRefused(Refusal) override {

@@ -37,6 +37,7 @@ struct Line {
   bool isClosedByServer = false;
   bool isDropped = false;
   bool saidGoodbye = false;
+  bool isQueued = false;  // Its creation or join waits its turn at the server.
 
   // Its room, while it is in one.
   std::optional<RoomKey> room;
@@ -49,6 +50,7 @@ struct Line {
   bool IsGone() const { return hasClosed || isClosedByServer || isDropped; }
   bool Has(ActorId actor) const { return std::ranges::count(actors, actor) == 1; }
   void LeaveRoom() {
+    isQueued = false;
     room.reset();
     actors.clear();
     objects.clear();
@@ -125,7 +127,13 @@ class Ledger {
     Expect(hello && std::holds_alternative<request::Hello>(*hello), "a connection was welcomed without a hello");
     line.version = std::get<request::Hello>(*hello).gameVersion;
   }
+  void Note(Line& line, const event::JoinQueued&) {
+    Expect(line.version.has_value(), "a connection was put in the queue before its welcome");
+    Expect(!line.isQueued && !line.room, "a connection was put in the queue while it waited there or was in a room");
+    line.isQueued = true;
+  }
   void Note(Line& line, const event::RoomJoined& event) {
+    line.isQueued = false;
     Expect(line.version.has_value(), "a connection that was not welcomed joined a room");
     Expect(!line.room, "a connection joined a room while it was in one");
     const RoomInfo& room = event.room;
@@ -147,6 +155,8 @@ class Ledger {
     Expect(line.version.has_value(), "a connection was answered before its welcome");
     Expect((event.reason == Refusal::TooManyGuesses) == (event.retryAfter > Time{}),
            "a join that was put off does not say for how long, or one that was not does");
+    // A request that comes while one waits is turned away; the one that waits is answered in its turn.
+    if (event.reason != Refusal::NotInLobby) line.isQueued = false;
   }
   // It answers every leave, also of a connection in no room.
   void Note(Line& line, const event::RoomLeft&) { line.LeaveRoom(); }
