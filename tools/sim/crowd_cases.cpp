@@ -375,7 +375,7 @@ class Run {
     const int friends = Players(3);
     constexpr Clock::duration kHeadStart = 2s, kSpread = 1s, kJoinerDelay = 500ms;
     SharedAddress home(server_.Address(), 0, options_.isSlow, options_.seed);
-    sim::Guesser& guesser = crowd_.Add<sim::Guesser>(home.Direct(), home.Outside(), options_.seed);
+    sim::Guesser& guesser = crowd_.Add<sim::Guesser>(home.Direct(), home.Outside(), random_());
     crowd_.ServeFor(kHeadStart);
     std::vector<Player*> creators, joiners, everyone;
     std::vector<std::optional<Clock::time_point>> joiner_due(friends);
@@ -408,7 +408,7 @@ class Run {
     SharedAddress home(server_.Address(), 0, options_.isSlow, options_.seed);
     std::vector<Nuisance> neighbours;
     for (int index = 0; index < connections; ++index) {
-      neighbours.emplace_back(home.Direct(), home.Outside(), options_.seed + index);
+      neighbours.emplace_back(home.Direct(), home.Outside(), random_());
     }
     const auto serve_neighbours = [&] {
       for (Nuisance& neighbour : neighbours) neighbour.Serve();
@@ -458,7 +458,7 @@ class Run {
     crowd_.ServeUntil(kSettleLimit, [&] { return owner.IsSettled(); });
     std::vector<sim::Guesser*> all;
     for (int index = 0; index < guessers; ++index) {
-      all.push_back(&crowd_.Add<sim::Guesser>(attacker.Direct(), attacker.Outside(), options_.seed + index));
+      all.push_back(&crowd_.Add<sim::Guesser>(attacker.Direct(), attacker.Outside(), random_()));
     }
     const auto count = [&](int (sim::Guesser::*figure)() const) {
       int sum = 0;
