@@ -19,6 +19,7 @@
 #include "net/server_process.h"
 #include "sim/handshake_flood.h"
 #include "sim/loopback_address.h"
+#include "sim/nuisance.h"
 #include "sim/slow_relay.h"
 #include "witness.h"
 
@@ -320,6 +321,42 @@ TEST_F(RealServer, ForgedRequestsLeaveAnAddressItsHandshakes) {
   for (Witness* member : family) EXPECT_THAT(member->News(), IsEmpty());
   EXPECT_THAT(forger.Answered(), testing::Each(0));
   EXPECT_GT(forger.Cookies(), 0);
+}
+
+// A neighbour whose connections ask to join by made-up codes all the time, whatever they are told, has spent its
+// address's guesses; friends at that address who make a room and join it wait only for their turn.
+TEST_F(RealServer, FriendsBesideANeighbourWhoGuessesAllTheTimeGetIn) {
+  constexpr int kNeighbours = 20;
+  constexpr Time kWellBeyondTheirTurn = 15s;
+  Start();
+  const std::uint32_t home = LoopbackAddress(LoopbackNetwork::Crowd, 5);
+  std::vector<sim::Nuisance> neighbours;
+  for (int index = 0; index < kNeighbours; ++index) neighbours.emplace_back(server->Address(), home, "1", index);
+  const auto guess_for = [&](Time span) {
+    RunUntil([&, end = RealTime() + span] {
+      for (sim::Nuisance& neighbour : neighbours) neighbour.Serve();
+      return RealTime() > end;
+    });
+  };
+  guess_for(3s);
+  const auto at_home = [address = server->Address(), home] { return ConnectOverEnet(address, home); };
+  Witness& creator = witnesses.emplace_back(at_home);
+  Witness& joiner = witnesses.emplace_back(at_home);
+  for (Witness* friend_ : {&creator, &joiner}) friend_->client.Connect("1", RealTime());
+  const Time asked = RealTime();
+  bool has_joined = false, has_created = false;
+  EXPECT_TRUE(RunUntil([&] {
+    for (sim::Nuisance& neighbour : neighbours) neighbour.Serve();
+    if (creator.client.State() == ClientState::InLobby && !std::exchange(has_created, true)) {
+      creator.client.CreateRoom("24680", {.visible = false});
+    }
+    if (creator.client.InRoom() && joiner.client.State() == ClientState::InLobby && !std::exchange(has_joined, true)) {
+      joiner.client.JoinRoom("24680");
+    }
+    return joiner.client.InRoom();
+  }));
+  EXPECT_LT(RealTime() - asked, kWellBeyondTheirTurn);
+  EXPECT_THAT(creator.News(), testing::Contains("put off: address"));
 }
 
 // Made-up cookies are dropped unanswered, and an address's first requests are answered only so often, so that a flood

@@ -18,6 +18,7 @@
 #include "sim/crowd.h"
 #include "sim/handshake_flood.h"
 #include "sim/loopback_address.h"
+#include "sim/nuisance.h"
 #include "sim/slow_relay.h"
 
 namespace quillory::sim {
@@ -203,46 +204,6 @@ class Guesser final : public CrowdClient {
   int lost_ = 0;
 };
 
-// A connection that asks to join by a made-up code so many times a second, whatever it is told, and comes straight
-// back when it is let go: a neighbour who makes a nuisance of itself, rather than one who reads the answers.
-class Nuisance {
- public:
-  static constexpr auto kPace = 1000ms / 45;
-
-  Nuisance(const net::Endpoint& server, std::uint32_t from, std::uint64_t seed)
-      : server_(server), from_(from), random_(seed) {}
-
-  // Call it often.
-  void Serve() {
-    if (!connection_) connection_ = net::ConnectOverEnet(server_, from_), ++connections_;
-    for (const net::TransportEvent& event : connection_->Poll()) {
-      if (event.kind == net::TransportEvent::Kind::Opened) {
-        connection_->Send(net::Encode(net::request::Hello{.gameVersion = "load"}));
-        connection_->Send(net::Encode(net::request::JoinLobby{}));
-        next_ = Clock::now();
-      }
-      if (event.kind == net::TransportEvent::Kind::Closed) return connection_.reset();
-    }
-    for (; next_ && *next_ <= Clock::now(); *next_ += kPace) {
-      connection_->Send(net::Encode(net::request::JoinRoom{DrawCode()}));
-      ++sent_;
-    }
-  }
-  int Connections() const { return connections_; }
-  int Sent() const { return sent_; }
-
- private:
-  std::string DrawCode() { return std::to_string(std::uniform_int_distribution(kFirstCode, kLastCode)(random_)); }
-
-  net::Endpoint server_;
-  std::uint32_t from_;
-  std::mt19937_64 random_;
-  std::unique_ptr<net::Connection> connection_;
-  std::optional<Clock::time_point> next_;
-  int connections_ = 0;
-  int sent_ = 0;
-};
-
 // A member of a match under way: it makes a call every so often, and notes how long the others' calls took to come.
 class Mover final : public CrowdClient {
  public:
@@ -408,7 +369,7 @@ class Run {
     SharedAddress home(server_.Address(), 0, options_.isSlow, options_.seed);
     std::vector<Nuisance> neighbours;
     for (int index = 0; index < connections; ++index) {
-      neighbours.emplace_back(home.Direct(), home.Outside(), random_());
+      neighbours.emplace_back(home.Direct(), home.Outside(), "load", random_());
     }
     const auto serve_neighbours = [&] {
       for (Nuisance& neighbour : neighbours) neighbour.Serve();
