@@ -123,16 +123,16 @@ void BadLine::Look(int seat, bool has_begun) {
     next_dropout_ = now + Span(options_.dropoutAfterSeconds);
   }
   if (now < next_dropout_ || is_waiting_for_call_) return;
-  if (!options_.dropoutAtCall) return StartDropout(dropped_seats_);
+  if (!options_.dropoutAtCall) return StartDropout();
   is_waiting_for_call_ = true;
-  hearings_[seat]->beforeNextCall = [this] { StartDropout(dropped_seats_); };
+  hearings_[seat]->beforeNextCall = [this] { StartDropout(); };
 }
 
-void BadLine::StartDropout(const std::vector<int>& seats) {
+void BadLine::StartDropout() {
   const auto start = Clock::now();
   const Clock::duration span = Span(options_.dropoutSeconds);
-  for (const int seat : seats) relay_.DropOut(AddressOf(seat), span, start);
-  dropouts_.push_back({seats, start, start + span});
+  for (const int seat : dropped_seats_) relay_.DropOut(AddressOf(seat), span, start);
+  dropouts_.push_back({dropped_seats_, start, start + span});
   is_waiting_for_call_ = false;
   next_dropout_ =
       options_.dropoutEverySeconds > 0 ? start + Span(options_.dropoutEverySeconds) : Clock::time_point::max();

@@ -43,7 +43,7 @@ class BadLine {
     Clock::time_point end;
   };
 
-  void StartDropout(const std::vector<int>& seats);
+  void StartDropout();
   Json Describe(const Dropout& dropout, const std::vector<std::string>& colours) const;
 
   PlayOptions options_;

@@ -56,6 +56,8 @@ void CheckOptions(const PlayOptions& options) {
   // Their stalls and cuts are the in-memory line's; over ENet the relay makes the line bad.
   require(!options.enet || (!options.chaos && options.delayMs == 0), "--enet takes neither --chaos nor --delay");
   require(options.jitterMs <= options.oneWayMs, "--jitter is no more than --one-way");
+  require(options.dropoutEverySeconds == 0 || options.dropoutEverySeconds > options.dropoutSeconds,
+          "--dropout-every is longer than --dropout");
   require(options.dropoutSeat == "all" || std::stoi(options.dropoutSeat) <= options.seats,
           "--dropout-seat names one of the seats");
 }
