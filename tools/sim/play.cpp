@@ -53,6 +53,7 @@ void CheckOptions(const PlayOptions& options) {
   const bool is_line_set = options.oneWayMs > 0 || options.jitterMs > 0 || options.lossPercent > 0 ||
                            options.duplicationPercent > 0 || options.dropoutSeconds > 0;
   require(options.enet || !is_line_set, "the line's options are for --enet");
+  require(!options.enet || options.game == "online", "--enet is for online matches");
   // Their stalls and cuts are the in-memory line's; over ENet the relay makes the line bad.
   require(!options.enet || (!options.chaos && options.delayMs == 0), "--enet takes neither --chaos nor --delay");
   require(options.jitterMs <= options.oneWayMs, "--jitter is no more than --one-way");
