@@ -1,6 +1,7 @@
 #include "net/enet_transport.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
@@ -53,6 +54,8 @@ constexpr AddressAllowances::Rate kChecksInAll{4096, std::chrono::microseconds(1
 constexpr Time kFarewellLimit = 300ms;
 // Pings and their answers go unreliably, with nothing before or after them to wait for; they are this small.
 constexpr enet_uint16 kLargestUnreliableBytes = 64;
+// Both ends send several datagrams a second, the pings among them, so a peer silent this long has been cut off.
+constexpr enet_uint32 kSilenceBeforeResendMs = 1'000;
 
 struct HostDeleter {
   void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -225,6 +228,25 @@ void SendUnreliableTo(ENetPeer* peer, const Bytes& message) {
   if (packet && enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
+// ENet waits twice as long before each new try of a reliable message that goes unacknowledged, so after a dropout of
+// some seconds its next try may come seconds after the line is back, and all that the peer is sent after it waits. So
+// when a peer is heard again after a silence, what it has not acknowledged is due again at once, with the wait of a
+// message sent for the first time. `heard_at` is when the peer was last heard, by ENet's clock; 0 before.
+void ResendAfterSilence(ENetHost* host, ENetPeer& peer, enet_uint32& heard_at) {
+  const enet_uint32 now = host->serviceTime;
+  const bool was_silent = heard_at != 0 && ENET_TIME_DIFFERENCE(now, heard_at) >= kSilenceBeforeResendMs;
+  heard_at = now;
+  if (!was_silent || peer.state != ENET_PEER_STATE_CONNECTED) return;
+  const enet_uint32 wait = peer.roundTripTime + 4 * peer.roundTripTimeVariance;  // As ENet sets it for a new message.
+  for (ENetListIterator node = enet_list_begin(&peer.sentReliableCommands);
+       node != enet_list_end(&peer.sentReliableCommands); node = enet_list_next(node)) {
+    auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+    command.roundTripTimeout = wait;
+    command.sentTime = now - std::min(wait, now);
+  }
+  peer.nextTimeout = now;
+}
+
 TransportEvent TakeMessage(ENetPacket* packet, PeerId peer = 0) {
   TransportEvent event{.kind = Kind::Message,
                        .message = Bytes(packet->data, packet->data + packet->dataLength),
@@ -342,7 +364,13 @@ class ClientEnd final : public EnetConnection, private Gate {
 
   bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) override {
     const std::optional<Reply> answer = ReadHandshakeReply(datagram);
-    if (!answer) return HasCostlyCommand(datagram);
+    if (!answer) {
+      if (HasCostlyCommand(datagram)) return true;
+      if (peer_ && host->receivedAddress.host == server_.host && host->receivedAddress.port == server_.port) {
+        ResendAfterSilence(host, *peer_, heard_at_);
+      }
+      return false;
+    }
     if (peer_ && peer_->state == ENET_PEER_STATE_CONNECTING && answer->connectId == peer_->connectID &&
         host->receivedAddress.host == server_.host && host->receivedAddress.port == server_.port) {
       reply_ = answer;
@@ -369,6 +397,7 @@ class ClientEnd final : public EnetConnection, private Gate {
   ENetPeer* peer_ = nullptr;
   std::optional<Reply> reply_;  // Taken up after the read, which must not see its peer go.
   std::optional<Time> closed_at_;
+  enet_uint32 heard_at_ = 0;
 };
 
 // A request takes a slot only with a fresh cookie, and only while its address has few unfinished handshakes.
@@ -441,10 +470,16 @@ class ServerEnd final : public EnetListener, private Gate {
   struct Slot {
     PeerId id = 0;
     Backlog backlog;
+    enet_uint32 heardAt = 0;  // By ENet's clock.
   };
 
   bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) override {
-    if (HasCostlyCommand(datagram, NamedPeer(host, datagram))) return true;
+    const ENetPeer* named = NamedPeer(host, datagram);
+    if (HasCostlyCommand(datagram, named)) return true;
+    if (named && named->address.host == host->receivedAddress.host &&
+        named->address.port == host->receivedAddress.port) {
+      ResendAfterSilence(host, host->peers[named->incomingPeerID], slots_[named->incomingPeerID].heardAt);
+    }
     if (!IsConnectRequest(datagram)) return false;
     const std::optional<ENetProtocolConnect> request = ConnectCommand(datagram);
     if (!request) return true;

@@ -135,6 +135,40 @@ TEST_F(RealServer, CarriesAMatchAndStopsCleanly) {
   EXPECT_THAT(Await(first, 1), ElementsAre(Line("lost", DisconnectCause::Closed)));
 }
 
+// ENet waits twice as long before each new try of a reliable message that goes unacknowledged, so after a dropout of
+// seconds its next try may come seconds after the line is back, and everything after it waits. ENet's clock and the
+// client's jump through the dropout here and then stand still, so that only the first datagram heard after the
+// silence can bring the message through: the client's ping is answered, and what it owes goes again at once.
+TEST_F(RealServer, SendsAgainAtOnceWhenTheLineComesBack) {
+  constexpr Time kDropout = 9s;  // Short of the silence limits.
+  constexpr Time kStep = 50ms;
+  constexpr Time kPastTheNextPing = 300ms;  // Pings go four times a second.
+  Start();
+  const std::uint32_t phone = LoopbackAddress(LoopbackNetwork::Match, 1);
+  sim::SlowRelay relay(server->Address(), {});
+  relay.SetLine(phone, {});
+  connector = [&] { return ConnectOverEnet(relay.Address(), phone); };
+  Witness& player = Enter(true);
+
+  relay.DropOut(phone, 1h);
+  player.Say("back", Target::AllInOrder);
+  const enet_uint32 enet_start = enet_time_get();
+  const Time start = RealTime();
+  Time since{};
+  const auto serve = [&] {
+    enet_time_set(enet_start + static_cast<enet_uint32>(since.count()));
+    player.client.Dispatch(start + since);
+  };
+  for (; since < kDropout; since += kStep) serve();
+  relay.DropOut(phone, {});
+  since += kPastTheNextPing;
+  for (const Time limit = RealTime() + kPatience; player.heard.empty() && RealTime() < limit;) {
+    serve();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_THAT(player.News(), ElementsAre("back"));
+}
+
 TEST_F(RealServer, NoticesAKilledClient) {
   Start({"--silence", "3"});
   Witness& survivor = Enter(true);

@@ -8,7 +8,7 @@
 namespace quillory::sim {
 
 // Loopback networks that the benchmarks keep apart, so that a server can tell their clients from one another's.
-enum class LoopbackNetwork : std::uint8_t { Players = 1, Flood = 2, Newcomers = 3, Crowd = 4 };
+enum class LoopbackNetwork : std::uint8_t { Players = 1, Flood = 2, Newcomers = 3, Crowd = 4, Match = 5 };
 
 // The `index`-th address of the network, in network byte order: 127.N.0.1, 127.N.0.2, ... with 250 to a row.
 inline std::uint32_t LoopbackAddress(LoopbackNetwork network, int index) {

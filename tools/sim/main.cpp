@@ -41,6 +41,24 @@ void AddPlay(CLI::App& program) {
   command.add_option("--delay", options->delayMs, "Online: the most milliseconds that a message takes")
       ->check(CLI::NonNegativeNumber);
   command.add_flag("--chaos", options->chaos, "Online: stalls, absences, time-outs, emoji and leaving");
+  command.add_flag("--enet", options->enet, "Online: in real time, over ENet to a real server through a bad line");
+  command.add_option("--one-way", options->oneWayMs, "With --enet: the milliseconds a datagram takes each way")
+      ->check(CLI::Range(0, 5000));
+  command.add_option("--jitter", options->jitterMs, "With --enet: give or take this many, for each datagram")
+      ->check(CLI::Range(0, 5000));
+  command.add_option("--loss", options->lossPercent, "With --enet: the percentage lost each way")
+      ->check(CLI::Range(0.0, 100.0));
+  command.add_option("--duplication", options->duplicationPercent, "With --enet: the percentage that arrive twice")
+      ->check(CLI::Range(0.0, 100.0));
+  command.add_option("--dropout", options->dropoutSeconds, "With --enet: seconds in which a line loses everything")
+      ->check(CLI::Range(0.0, 3600.0));
+  command.add_option("--dropout-after", options->dropoutAfterSeconds, "Seconds into the match that it begins")
+      ->check(CLI::Range(0.0, 3600.0));
+  command.add_option("--dropout-every", options->dropoutEverySeconds, "Seconds from one dropout's start to the next")
+      ->check(CLI::Range(0.0, 3600.0));
+  command.add_flag("--dropout-at-call", options->dropoutAtCall, "Begin it just before the device's next call");
+  command.add_option("--dropout-seat", options->dropoutSeat, "Whose line: 1 to 4 in the order of joining, or all")
+      ->check(CLI::IsMember({"1", "2", "3", "4", "all"}));
   command.callback([options, games, seats] {
     if (seats->count() == 0 && options->computers > 0) options->seats = options->computers + 1;
     CheckOptions(*options);

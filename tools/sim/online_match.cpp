@@ -16,15 +16,18 @@ constexpr std::array kFrameRates{24, 30, 45, 60, 75, 120};
 }  // namespace
 
 OnlineMatch::OnlineMatch(const PlayOptions& options, std::ostream* out, const std::string& language)
-    : options_(options), party_(options.seed) {
+    : options_(options), line_(options.enet ? std::make_unique<BadLine>(options) : nullptr), party_(options.seed) {
   Random random(options.seed);
   const bool is_uneven = options.delayMs > 0 || options.chaos;
   std::vector<Device*> devices;
   for (int seat = 0; seat < options.seats; ++seat) {
-    devices.push_back(&party_.Add({.seed = random.Next()}, is_uneven ? 1.0 / random.Pick(kFrameRates) : kFrameSeconds));
+    devices.push_back(&party_.Add({.seed = random.Next(), .prepare = line_ ? line_->Reach(seat) : nullptr},
+                                  is_uneven ? 1.0 / random.Pick(kFrameRates) : kFrameSeconds));
     ReachMainMenu(*devices.back(), "Maya", language);
     devices.back()->link().SetDelay({}, std::chrono::milliseconds(options.delayMs));
   }
+
+  if (line_) party_.FollowRealTime();
 
   // Whatever the chaos, one stays to the result and a second at least to the start.
   const int stayer = random.Below(options.seats);
@@ -63,8 +66,15 @@ void OnlineMatch::RunUntil(const std::function<bool()>& condition, std::string_v
   for (const double deadline = party_.Seconds() + seconds; !condition();) {
     if (party_.Seconds() > deadline) throw Failure("waited in vain for " + std::string(what));
     const Device& stepped = party_.Step();
+    int seat = 0;
     for (OnlinePlayer& each : players_) {
-      if (&each.device() == &stepped) each.AfterFrame();
+      if (&each.device() != &stepped) {
+        ++seat;
+        continue;
+      }
+      each.AfterFrame();
+      if (line_) line_->Look(seat, each.watcher().HasBegun());
+      break;
     }
   }
 }
@@ -95,10 +105,19 @@ Json OnlineMatch::Summary() {
       throw Failure("the devices disagree: " + each.Summary().dump() + " and " + stayer->Summary().dump());
     }
   }
-  return {{"event", "end"},
-          {"order", stayer->watcher().order()},
-          {"frames", stayer->device().app().frame()},
-          {"devices", devices}};
+  Json summary = {{"event", "end"},
+                  {"order", stayer->watcher().order()},
+                  {"frames", stayer->device().app().frame()},
+                  {"devices", devices}};
+  if (!line_) return summary;
+  std::vector<std::string> colours;
+  for (OnlinePlayer& each : players_) {
+    const std::string colour = each.Summary()["colour"];
+    colours.push_back(colour.empty() ? "seat " + std::to_string(colours.size() + 1) : colour);
+  }
+  summary["dropouts"] = line_->Summary(colours);
+  summary["late_ms_most"] = std::round(party_.MostLateness() * 1000);
+  return summary;
 }
 
 void PlayOnlineMatch(const PlayOptions& options, std::ostream& out) {

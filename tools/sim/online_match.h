@@ -1,9 +1,11 @@
-// Online matches: one device a seat and a room server, over the in-memory transport.
+// Online matches: one device a seat and a room server, over the in-memory transport on virtual time, or over ENet
+// through a bad line in real time.
 #pragma once
 
 #include <iosfwd>
 #include <list>
 
+#include "sim/bad_line.h"
 #include "sim/online_player.h"
 #include "sim/party.h"
 #include "sim/play.h"
@@ -32,6 +34,7 @@ class OnlineMatch {
   void Enter(Device& device, const std::string& room_code);
 
   PlayOptions options_;
+  std::unique_ptr<BadLine> line_;  // With --enet; it outlives the devices, which close their connections through it.
   Party party_;
   std::list<OnlinePlayer> players_;
 };

@@ -1,6 +1,7 @@
 #include "sim/party.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace quillory::sim {
 
@@ -17,8 +18,23 @@ void Party::Remove(const Device& device) {
 Device& Party::Step() {
   if (members_.empty()) throw Failure("the party has no device");
   const Member& next = *std::ranges::min_element(members_, {}, &Member::NextFrame);
+  if (real_start_) {
+    const auto due = *real_start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(next.NextFrame()));
+    const auto now = std::chrono::steady_clock::now();
+    // A device that catches up on the others is not late.
+    if (next.NextFrame() >= Seconds()) {
+      most_lateness_ = std::max(most_lateness_, std::chrono::duration<double>(now - due).count());
+    }
+    std::this_thread::sleep_until(due);
+  }
   next.device->Frame(next.frame_seconds);
   return *next.device;
+}
+
+void Party::FollowRealTime() {
+  real_start_ = std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double>(Seconds()));
 }
 
 void Party::Run(double seconds) {

@@ -4,7 +4,9 @@
 // party: a device that runs on alone leaves the others silent, and the server drops them.
 #pragma once
 
+#include <chrono>
 #include <list>
+#include <optional>
 
 #include "sim/device.h"
 #include "sim/room_service.h"
@@ -29,6 +31,12 @@ class Party {
   // Throws Failure, naming `what`, when the time runs out first.
   void RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 30);
 
+  // From now on a frame runs only once the real clock has reached it, so that the devices' time follows real time, as
+  // a real server and a real line need. A device that is behind the others catches up at once.
+  void FollowRealTime();
+  // How late the latest frame ran against the real clock, in seconds: a measure of how honest the pace was.
+  double MostLateness() const { return most_lateness_; }
+
  private:
   struct Member {
     std::unique_ptr<Device> device;
@@ -39,6 +47,8 @@ class Party {
 
   std::shared_ptr<RoomService> rooms_;
   std::list<Member> members_;
+  std::optional<std::chrono::steady_clock::time_point> real_start_;  // When Seconds() was 0, on the real clock.
+  double most_lateness_ = 0;
 };
 
 }  // namespace quillory::sim

@@ -50,6 +50,17 @@ void CheckOptions(const PlayOptions& options) {
           "--computers is 0, or one less than --seats");
   require(options.game != "pipquest" || options.seats == 2, "Pipquest is a game of two");
   require(options.game != "online" || options.computers == 0, "an online match has no computer players");
+  const bool is_line_set = options.oneWayMs > 0 || options.jitterMs > 0 || options.lossPercent > 0 ||
+                           options.duplicationPercent > 0 || options.dropoutSeconds > 0;
+  require(options.enet || !is_line_set, "the line's options are for --enet");
+  require(!options.enet || options.game == "online", "--enet is for online matches");
+  // Their stalls and cuts are the in-memory line's; over ENet the relay makes the line bad.
+  require(!options.enet || (!options.chaos && options.delayMs == 0), "--enet takes neither --chaos nor --delay");
+  require(options.jitterMs <= options.oneWayMs, "--jitter is no more than --one-way");
+  require(options.dropoutEverySeconds == 0 || options.dropoutEverySeconds > options.dropoutSeconds,
+          "--dropout-every is longer than --dropout");
+  require(options.dropoutSeat == "all" || std::stoi(options.dropoutSeat) <= options.seats,
+          "--dropout-seat names one of the seats");
 }
 
 std::unique_ptr<Device> OpenGame(const PlayOptions& options, const std::string& language) {

@@ -20,6 +20,20 @@ struct PlayOptions {
   std::string room = "random";  // Or friend.
   int delayMs = 0;
   bool chaos = false;
+  // Online, in real time over ENet, to a real server on loopback through a relay that makes each device's line bad.
+  bool enet = false;
+  int oneWayMs = 0;  // Each way.
+  int jitterMs = 0;  // Give or take, for each datagram.
+  double lossPercent = 0;
+  double duplicationPercent = 0;
+  // A dropout loses every datagram of a line, both ways, for this long, beginning this long after its device's match
+  // has begun; and again this long after it began, if that is set.
+  double dropoutSeconds = 0;
+  double dropoutAfterSeconds = 60;
+  double dropoutEverySeconds = 0;
+  // Then it waits for the device's next call and begins just before it, so that the call is one that the line loses.
+  bool dropoutAtCall = false;
+  std::string dropoutSeat = "1";  // From 1, in the order of joining; or "all", which drop out together.
 };
 
 // Throws std::invalid_argument for a set-up that the game does not offer.

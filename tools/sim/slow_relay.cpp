@@ -20,7 +20,9 @@ namespace quillory::sim {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using Clock = SlowRelay::Clock;
+using Direction = SlowRelay::Direction;
+using Line = SlowRelay::Line;
 
 constexpr auto kLongestSleep = 5ms;  // So that the relay notices in time that it is to stop.
 constexpr std::size_t kLargestDatagram = 65536;
@@ -43,8 +45,8 @@ sockaddr_in AddressOf(int socket) {
 
 struct Link {
   sockaddr_in client{};
-  int upstream = -1;  // Bound to the outside address, on a port of its own.
-  Clock::duration delay{};
+  int upstream = -1;     // Bound to the outside address, on a port of its own.
+  SlowRelay::Line line;  // Unless the client has one of its own.
 };
 
 struct Datagram {
@@ -52,6 +54,7 @@ struct Datagram {
   std::uint64_t order;  // Ties keep the order of arrival.
   int socket;
   sockaddr_in to;
+  std::uint32_t client;  // Whose line it is on.
   std::vector<std::uint8_t> bytes;
 
   bool operator>(const Datagram& other) const { return std::tie(due, order) > std::tie(other.due, other.order); }
@@ -70,15 +73,62 @@ SlowRelay::~SlowRelay() {
   close(inside_);
 }
 
+void SlowRelay::SetLine(std::uint32_t client, const Line& line) {
+  const std::scoped_lock lock(mutex_);
+  clients_[client].line = line;
+}
+
+void SlowRelay::DropOut(std::uint32_t client, Clock::duration span, Clock::time_point start) {
+  const std::scoped_lock lock(mutex_);
+  Client& dropped = clients_[client];
+  dropped.dropoutStart = start;
+  dropped.dropoutEnd = start + span;
+}
+
+SlowRelay::Tally SlowRelay::TallyOf(std::uint32_t client) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = clients_.find(client);
+  return found == clients_.end() ? Tally{} : found->second.tally;
+}
+
 void SlowRelay::Run(const net::Endpoint& server_endpoint, Options options) {
   const sockaddr_in server{AF_INET, htons(server_endpoint.port), {server_endpoint.NumericHost().value()}};
   std::mt19937_64 random(options.seed);
   std::uniform_int_distribution<std::int64_t> delay(options.leastOneWay.count(), options.mostOneWay.count());
+  std::uniform_real_distribution<double> chance;
   std::map<std::pair<std::uint32_t, std::uint16_t>, Link> links;  // By the client's address and port.
   std::map<int, const Link*> links_by_upstream;
   std::priority_queue<Datagram, std::vector<Datagram>, std::greater<>> in_flight;
   std::uint64_t arrivals = 0;
   std::vector<std::uint8_t> buffer(kLargestDatagram);
+
+  // What the line does to one datagram on its way to `to`.
+  const auto carry = [&](const Link& link, bool is_up, int socket, const sockaddr_in& to, std::size_t length) {
+    const std::uint32_t host = link.client.sin_addr.s_addr;
+    const auto now = Clock::now();
+    const std::scoped_lock lock(mutex_);
+    Client& client = clients_[host];
+    const Line& line = client.line ? *client.line : link.line;
+    const Direction& direction = is_up ? line.up : line.down;
+    ++client.tally.arrived;
+    if (client.IsDroppedOut(now)) return void(++client.tally.droppedOut);
+    if (direction.loss > 0 && chance(random) < direction.loss) return void(++client.tally.lost);
+    const bool is_repeated = direction.duplication > 0 && chance(random) < direction.duplication;
+    client.tally.repeated += is_repeated ? 1 : 0;
+    for (int copy = 0; copy <= (is_repeated ? 1 : 0); ++copy) {
+      std::chrono::microseconds one_way = direction.delay;
+      if (direction.jitter.count() > 0) {
+        const auto most = std::chrono::microseconds(direction.jitter).count();
+        one_way += std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(-most, most)(random));
+      }
+      in_flight.push({now + std::max(one_way, std::chrono::microseconds(0)),
+                      arrivals++,
+                      socket,
+                      to,
+                      host,
+                      {buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length)}});
+    }
+  };
 
   const auto take_in = [&](int socket, const Link* link) {
     sockaddr_in from{};
@@ -89,28 +139,32 @@ void SlowRelay::Run(const net::Endpoint& server_endpoint, Options options) {
       if (!link) {
         Link& found = links[{from.sin_addr.s_addr, from.sin_port}];
         if (found.upstream < 0) {
-          found = {from, BoundSocket(options.outside, 0), std::chrono::milliseconds(delay(random))};
+          const Direction fixed{.delay = net::Time(delay(random))};
+          found = {from, BoundSocket(options.outside.value_or(from.sin_addr.s_addr), 0), {fixed, fixed}};
           links_by_upstream[found.upstream] = &found;
         }
-        in_flight.push({Clock::now() + found.delay,
-                        arrivals++,
-                        found.upstream,
-                        server,
-                        {buffer.begin(), buffer.begin() + length}});
+        carry(found, true, found.upstream, server, static_cast<std::size_t>(length));
       } else {
-        in_flight.push(
-            {Clock::now() + link->delay, arrivals++, inside_, link->client, {buffer.begin(), buffer.begin() + length}});
+        carry(*link, false, inside_, link->client, static_cast<std::size_t>(length));
       }
     }
   };
 
+  // A datagram under way when its client's line drops out is lost too.
+  const auto send_on = [&](const Datagram& datagram) {
+    {
+      const std::scoped_lock lock(mutex_);
+      Client& client = clients_[datagram.client];
+      if (client.IsDroppedOut(datagram.due)) return void(++client.tally.droppedOut);
+      ++client.tally.passed;
+    }
+    sendto(datagram.socket, datagram.bytes.data(), datagram.bytes.size(), 0,
+           reinterpret_cast<const sockaddr*>(&datagram.to), sizeof datagram.to);
+  };
+
   std::vector<pollfd> sockets;
   while (!is_stopping_) {
-    for (; !in_flight.empty() && in_flight.top().due <= Clock::now(); in_flight.pop()) {
-      const Datagram& datagram = in_flight.top();
-      sendto(datagram.socket, datagram.bytes.data(), datagram.bytes.size(), 0,
-             reinterpret_cast<const sockaddr*>(&datagram.to), sizeof datagram.to);
-    }
+    for (; !in_flight.empty() && in_flight.top().due <= Clock::now(); in_flight.pop()) send_on(in_flight.top());
     sockets.assign({{.fd = inside_, .events = POLLIN}});
     for (const auto& [upstream, link] : links_by_upstream) sockets.push_back({.fd = upstream, .events = POLLIN});
     auto sleep = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestSleep);
