@@ -17,7 +17,8 @@
 #include <utility>
 
 #include "net/allowance.h"
-#include "net/handshake_cookie.h"
+#include "net/enet_datagrams.h"
+#include "net/handshake_door.h"
 #include "net/wire.h"
 
 namespace quillory::net {
@@ -36,24 +37,13 @@ constexpr std::size_t kMaxBacklogBytes = 128 * 1024;  // Sent to one client but 
 // And to all: beyond it, a client that holds more than a small share is let go.
 constexpr std::size_t kBacklogBudget = 256 * 1024 * 1024;
 constexpr std::size_t kBacklogShareWhenShort = 16 * 1024;
-constexpr enet_uint16 kMostAhead = 32;  // Reliable messages received beyond the next one.
 // A connection that the server closes is given up after this long if the client does not acknowledge its goodbye.
 constexpr enet_uint32 kClosingTimeOutMs = 2'000;
 constexpr std::size_t kPacketOverheadBytes = 200;  // About what ENet keeps beside each packet's bytes.
-constexpr enet_uint32 kMaxFragments = 2 * kMaxEventBytes / ENET_PROTOCOL_MINIMUM_MTU;
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
-// What the server spends on connection requests before they take a slot. A first request is answered with a cookie,
-// a send that costs some 3 µs, at most so often for each address and in all; one that brings a cookie back is checked,
-// two keyed hashes, at most so often for each address. Beyond that, and for a cookie that is not fresh, the request is
-// dropped unanswered, so that a flood costs the server little more than reading it. A class of 30 at one address
-// connects at once within these, and ENet sends a request that was dropped again.
-constexpr AddressAllowances::Rate kAnswersEach{64, std::chrono::microseconds(1s) / 32};
-constexpr AddressAllowances::Rate kAnswersInAll{16384, std::chrono::microseconds(1s) / 20'000};
-constexpr AddressAllowances::Rate kChecksEach{64, std::chrono::microseconds(1s) / 64};
-constexpr AddressAllowances::Rate kChecksInAll{4096, std::chrono::microseconds(1s) / 200'000};
 constexpr Time kFarewellLimit = 300ms;
-// Pings and their answers go unreliably, with nothing before or after them to wait for; they are this small.
-constexpr enet_uint16 kLargestUnreliableBytes = 64;
+// Requests for a connection read from the door at each poll at most, so that a flood of them leaves time for the rest.
+constexpr std::size_t kMostRequestsAPoll = 2048;
 // Both ends send several datagrams a second, the pings among them, so a peer silent this long has been cut off.
 constexpr enet_uint32 kSilenceBeforeResendMs = 1'000;
 
@@ -62,98 +52,7 @@ struct HostDeleter {
 };
 using Host = std::unique_ptr<ENetHost, HostDeleter>;
 
-// The number of the peer that a datagram is for, if it is long enough to name one.
-std::optional<unsigned> PeerNumber(std::span<const enet_uint8> datagram) {
-  if (datagram.size() < offsetof(ENetProtocolHeader, sentTime)) return std::nullopt;
-  return (datagram[0] << 8 | datagram[1]) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-}
-
-// The datagram's commands, after its header.
-std::span<const enet_uint8> Commands(std::span<const enet_uint8> datagram) {
-  const bool is_timed = !datagram.empty() && (datagram.front() << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
-  const std::size_t header = is_timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
-  return datagram.subspan(std::min(header, datagram.size()));
-}
-
-// The peer that a datagram names, if it is one with channels: a connected one.
-const ENetPeer* NamedPeer(const ENetHost* host, std::span<const enet_uint8> datagram) {
-  const std::optional<unsigned> number = PeerNumber(datagram);
-  if (!number || *number >= host->peerCount || !host->peers[*number].channels) return nullptr;
-  return &host->peers[*number];
-}
-
-// A reliable message that the peer sends beyond the next kMostAhead waits in ENet for those before it, at a cost that
-// ENet's bound on waiting data does not count: its own records, some 190 bytes a message, however small. A client that
-// has more under way sends the rest again once those before them are through.
-bool IsFarAhead(const ENetPeer& peer, const ENetProtocolCommandHeader& command) {
-  if (command.channelID >= peer.channelCount) return false;
-  const auto ahead = static_cast<enet_uint16>(ntohs(command.reliableSequenceNumber) -
-                                              peer.channels[command.channelID].incomingReliableSequenceNumber);
-  return ahead > kMostAhead && ahead < 0x8000;  // Those behind are repeats, which ENet drops.
-}
-
-// ENet's bound on waiting data misses what it sets aside to gather a message, 128 KiB for one that claims a million
-// fragments, and counts empty unreliable messages as nothing. We send neither, nor large unreliable ones, so it never
-// gets to see them. From a `client`, messages far ahead are costly too.
-bool HasCostlyCommand(std::span<const enet_uint8> datagram, const ENetPeer* client = nullptr) {
-  std::span<const enet_uint8> rest = Commands(datagram);
-  const auto skip = [&](std::size_t bytes) { rest = rest.subspan(std::min(bytes, rest.size())); };
-  while (!rest.empty()) {
-    ENetProtocol command{};
-    std::memcpy(&command, rest.data(), std::min(sizeof command, rest.size()));
-    const enet_uint8 kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
-    switch (kind) {
-      case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
-        if (client && IsFarAhead(*client, command.header)) return true;
-        skip(ntohs(command.sendReliable.dataLength));
-        break;
-      case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
-        if (ntohl(command.sendFragment.fragmentCount) > kMaxFragments) return true;
-        if (client && IsFarAhead(*client, command.header)) return true;
-        skip(ntohs(command.sendFragment.dataLength));
-        break;
-      case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED: {
-        const enet_uint16 length = ntohs(command.sendUnsequenced.dataLength);
-        if (length == 0 || length > kLargestUnreliableBytes) return true;
-        skip(length);
-        break;
-      }
-      case ENET_PROTOCOL_COMMAND_ACKNOWLEDGE:
-      case ENET_PROTOCOL_COMMAND_CONNECT:
-      case ENET_PROTOCOL_COMMAND_VERIFY_CONNECT:
-      case ENET_PROTOCOL_COMMAND_DISCONNECT:
-      case ENET_PROTOCOL_COMMAND_PING:
-      case ENET_PROTOCOL_COMMAND_BANDWIDTH_LIMIT:
-      case ENET_PROTOCOL_COMMAND_THROTTLE_CONFIGURE: break;
-      default: return true;
-    }
-    skip(enet_protocol_command_size(kind));
-  }
-  return false;
-}
-
-// Only a request for a connection names no peer.
-bool IsConnectRequest(std::span<const enet_uint8> datagram) {
-  return PeerNumber(datagram) == unsigned{ENET_PROTOCOL_MAXIMUM_PEER_ID};
-}
-
-// The command of a request for a connection, when the datagram is one and holds it whole.
-std::optional<ENetProtocolConnect> ConnectCommand(std::span<const enet_uint8> datagram) {
-  if (!IsConnectRequest(datagram)) return std::nullopt;
-  const std::span<const enet_uint8> commands = Commands(datagram);
-  ENetProtocolConnect command{};
-  if (commands.size() < sizeof command) return std::nullopt;
-  std::memcpy(&command, commands.data(), sizeof command);
-  if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return std::nullopt;
-  return command;
-}
-
 using Reply = HandshakeReply;
-
-void Answer(ENetHost* host, const Reply& reply) {
-  const ENetBuffer datagram{.data = const_cast<Reply*>(&reply), .dataLength = sizeof reply};
-  enet_socket_send(host->socket, &host->receivedAddress, &datagram, 1);
-}
 
 // What looks at each datagram before ENet does. ENet's hook takes nothing but the host, so the gate of the host being
 // served is set for the while.
@@ -403,10 +302,12 @@ class ClientEnd final : public EnetConnection, private Gate {
 // A request takes a slot only with a fresh cookie, and only while its address has few unfinished handshakes.
 class ServerEnd final : public EnetListener, private Gate {
  public:
-  ServerEnd(Host host, int connections_per_address)
+  // The host's socket is bound here, with the door beside it where the system lets requests be steered there.
+  ServerEnd(Host host, const ENetAddress& address, int connections_per_address)
       : slots_(host->peerCount),
         host_(std::move(host)),
-        handshakes_per_address_(std::min(connections_per_address, kHandshakesPerAddress)) {
+        handshakes_per_address_(std::min(connections_per_address, kHandshakesPerAddress)),
+        door_(HandshakeDoor::Open(*host_, address, judge_)) {
     for (Slot& slot : slots_) slot.backlog.all = &backlog_of_all_;
   }
 
@@ -415,9 +316,14 @@ class ServerEnd final : public EnetListener, private Gate {
   }
 
   std::uint16_t Port() const override { return host_->address.port; }
-  void Wait(Time limit) override { WaitForPacket(host_.get(), limit); }
+  void Wait(Time limit) override {
+    std::vector<pollfd> sockets{{.fd = host_->socket, .events = POLLIN}};
+    if (door_) door_->AddTo(sockets);
+    poll(sockets.data(), sockets.size(), static_cast<int>(limit.count()));
+  }
 
   std::vector<TransportEvent> Poll() override {
+    if (door_) door_->Read(kMostRequestsAPoll);
     std::vector<TransportEvent> events = std::exchange(dropped_, {});
     Service(host_.get(), *this, [&](const ENetEvent& event) {
       PeerId& id = slots_[event.peer->incomingPeerID].id;
@@ -474,6 +380,11 @@ class ServerEnd final : public EnetListener, private Gate {
   };
 
   bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) override {
+    if (door_ && door_->IsBell(*host)) {
+      if (!door_->LetIn(*host)) return true;
+      const std::optional<ENetProtocolConnect> request = ConnectCommand({host->receivedData, host->receivedDataLength});
+      return !request || !MayStartHandshake(*request);
+    }
     const ENetPeer* named = NamedPeer(host, datagram);
     if (HasCostlyCommand(datagram, named)) return true;
     if (named && named->address.host == host->receivedAddress.host &&
@@ -481,19 +392,9 @@ class ServerEnd final : public EnetListener, private Gate {
       ResendAfterSilence(host, host->peers[named->incomingPeerID], slots_[named->incomingPeerID].heardAt);
     }
     if (!IsConnectRequest(datagram)) return false;
+    // Where there is no door, requests come this way.
     const std::optional<ENetProtocolConnect> request = ConnectCommand(datagram);
-    if (!request) return true;
-    const ENetAddress& from = host->receivedAddress;
-    const auto now = std::chrono::duration_cast<Allowance::Span>(std::chrono::steady_clock::now().time_since_epoch());
-    if (request->data == 0) {
-      if (answers_.TrySpend(from.host, now)) {
-        Answer(host,
-               {.connectId = request->connectID, .cookie = htonl(cookies_.Make(from.host, from.port, RealTime()))});
-      }
-      return true;
-    }
-    if (!checks_.TrySpend(from.host, now) ||
-        !cookies_.IsFresh(ntohl(request->data), from.host, from.port, RealTime())) {
+    if (!request || judge_.Judge(*request, host->receivedAddress, host->socket) != HandshakeJudge::Verdict::MayStart) {
       return true;
     }
     return !MayStartHandshake(*request);
@@ -515,7 +416,7 @@ class ServerEnd final : public EnetListener, private Gate {
       }
     }
     if (!free_slot) {
-      Answer(host_.get(), {.kind = Reply::kFull, .connectId = request.connectID});
+      Answer(host_->socket, host_->receivedAddress, {.kind = Reply::kFull, .connectId = request.connectID});
       return false;
     }
     if (unfinished >= handshakes_per_address_) return false;  // The client asks again.
@@ -529,9 +430,8 @@ class ServerEnd final : public EnetListener, private Gate {
   std::vector<Slot> slots_;
   Host host_;
   int handshakes_per_address_;
-  HandshakeCookies cookies_;
-  AddressAllowances answers_{kAnswersEach, kAnswersInAll};
-  AddressAllowances checks_{kChecksEach, kChecksInAll};
+  HandshakeJudge judge_;
+  std::unique_ptr<HandshakeDoor> door_;
   std::vector<TransportEvent> dropped_;
   std::unordered_map<PeerId, ENetPeer*> peers_;
   PeerId last_id_ = 0;
@@ -548,7 +448,7 @@ std::unique_ptr<EnetConnection> ConnectOverEnet(const Endpoint& server, std::opt
 std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connections_per_address, std::size_t slots) {
   const std::optional<ENetAddress> resolved = Resolve(address);
   if (!resolved) throw std::runtime_error(fmt::format("no address is known for \"{}\"", address.host));
-  Host host = MakeHost(&*resolved, std::min<std::size_t>(slots, ENET_PROTOCOL_MAXIMUM_PEER_ID));
+  Host host = MakeHost(nullptr, std::min<std::size_t>(slots, ENET_PROTOCOL_MAXIMUM_PEER_ID));
   if (!host) throw std::runtime_error(fmt::format("cannot listen on {}: {}", address.ToString(), std::strerror(errno)));
 
   // The server turns away a connection over the limit and says why. This wider bound also counts those that are half
@@ -556,7 +456,11 @@ std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connec
   host->duplicatePeers = 2 * static_cast<std::size_t>(connections_per_address);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
   enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);
-  return std::make_unique<ServerEnd>(std::move(host), connections_per_address);
+  try {
+    return std::make_unique<ServerEnd>(std::move(host), *resolved, connections_per_address);
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error(fmt::format("cannot listen on {}: {}", address.ToString(), std::strerror(errno)));
+  }
 }
 
 }  // namespace quillory::net
