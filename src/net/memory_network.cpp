@@ -26,7 +26,6 @@ struct MemoryLink::State {
   std::uint32_t address = 0;
   Time leastDelay{};
   Time mostDelay{};
-  double loss = 0;
   Time stalledUntil{};
   bool isCut = false;
   int cuts = 0;
@@ -49,7 +48,6 @@ class Pipe {
   void PushUnreliable(TransportEvent event) {
     MemoryNetwork::State& network = *link_->network;
     if (is_shut_ || WasCut() || network.now < link_->stalledUntil) return;
-    if (link_->loss > 0 && std::uniform_real_distribution<double>()(network.random) < link_->loss) return;
     event.isUnreliable = true;
     unreliable_.push_back({DrawArrival(), std::move(event)});
   }
@@ -172,8 +170,6 @@ void MemoryLink::SetDelay(Time least, Time most) {
   state_->leastDelay = std::max(least, Time::zero());
   state_->mostDelay = std::max(most, state_->leastDelay);
 }
-
-void MemoryLink::SetLoss(double share) { state_->loss = share; }
 
 void MemoryLink::Stall(Time duration) {
   state_->stalledUntil = std::max(state_->stalledUntil, state_->network->now + duration);

@@ -15,9 +15,6 @@ class MemoryLink {
   // Every message takes a random time from `least` to `most`, but never overtakes another; one sent unreliably takes
   // its own time.
   void SetDelay(Time least, Time most);
-  // Loses this share of what is sent unreliably. The ordered stream loses nothing: what is lost is sent again, and that
-  // only makes it later.
-  void SetLoss(double share);
   // Holds everything for this long, then delivers it at once, as a line that drops every datagram for a while and then
   // gets them all sent again. What was sent unreliably and would have arrived meanwhile is lost.
   void Stall(Time duration);
