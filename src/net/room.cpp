@@ -9,7 +9,6 @@ constexpr int kMaxObjectsPerPlayer = 8;
 // What a buffered message takes beside its bytes, so that many small ones count for what they cost.
 constexpr std::size_t kBufferedOverheadBytes = 64;
 
-std::size_t CostOf(const Bytes& message) { return message.size() + kBufferedOverheadBytes; }
 constexpr ActorId kLastActor = std::numeric_limits<ViewId>::max() / kViewsPerActor - 1;
 
 }  // namespace
@@ -90,7 +89,7 @@ std::optional<Refusal> Room::Handle(ActorId sender, const request::Call& request
   if (request.ticket != 0) transport_.Send(members_.at(sender).peer, Encode(event::Receipt{request.ticket}));
   if (request.buffering == Buffering::ForLateJoiners) Buffer(request.call.view, std::move(message));
   if (request.buffering == Buffering::LatestForLateJoiners) {
-    Buffer(request.call.view, std::move(message), std::pair(request.call.view, request.call.name));
+    Buffer(request.call.view, std::move(message), Latest{sender, request.call.view, request.call.name});
   }
   return std::nullopt;
 }
@@ -109,20 +108,25 @@ void Room::Broadcast(const Bytes& message, ActorId except) {
 
 void Room::AnnounceChange() { Broadcast(Encode(event::RoomChanged{info_.options, info_.master})); }
 
-void Room::Buffer(ViewId view, Bytes message, std::optional<std::pair<ViewId, std::string>> replaces) {
+// A buffered event costs its bytes, what the buffer keeps beside them, and the name it is kept by.
+std::size_t Room::CostOf(const BufferedEvent& buffered) {
+  return buffered.message.size() + kBufferedOverheadBytes + (buffered.replaces ? buffered.replaces->name.size() : 0);
+}
+
+void Room::Buffer(ViewId view, Bytes message, std::optional<Latest> replaces) {
   if (is_sealed_) return;
   if (replaces &&
       std::erase_if(buffer_, [&](const BufferedEvent& buffered) { return buffered.replaces == replaces; })) {
     CountBuffer();
   }
-  buffered_bytes_ += CostOf(message);
   buffer_.push_back({OwnerOf(view), std::move(message), std::move(replaces)});
+  buffered_bytes_ += CostOf(buffer_.back());
   if (buffered_bytes_ > buffer_limit_) Seal();
 }
 
 void Room::CountBuffer() {
   buffered_bytes_ = 0;
-  for (const BufferedEvent& buffered : buffer_) buffered_bytes_ += CostOf(buffered.message);
+  for (const BufferedEvent& buffered : buffer_) buffered_bytes_ += CostOf(buffered);
 }
 
 // The room can no longer tell a newcomer its whole story, so it takes none. Its members play on.

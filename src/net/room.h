@@ -26,22 +26,30 @@ class Room {
   std::optional<Refusal> Handle(ActorId sender, const request::Call& request);
 
  private:
+  static constexpr ActorId kNobody = 0;
+
   struct Member {
     PeerId peer = 0;
     int objects = 0;
   };
+  // A call of which only the latest is kept: one sender's, on one view, of one name.
+  struct Latest {
+    ActorId sender = kNobody;
+    ViewId view = 0;
+    std::string name;
+    bool operator==(const Latest&) const = default;
+  };
   struct BufferedEvent {
     ActorId owner;  // Of the view; it goes when they do.
     Bytes message;
-    // Of a call that only its latest of the same view and name is kept for: the two, else empty.
-    std::optional<std::pair<ViewId, std::string>> replaces;
+    std::optional<Latest> replaces;  // Of a call that only its latest is kept for.
   };
-  static constexpr ActorId kNobody = 0;
 
   bool MayCall(ActorId sender, ViewId view) const;
   void Broadcast(const Bytes& message, ActorId except = kNobody);
   void AnnounceChange();
-  void Buffer(ViewId view, Bytes message, std::optional<std::pair<ViewId, std::string>> replaces = {});
+  void Buffer(ViewId view, Bytes message, std::optional<Latest> replaces = {});
+  static std::size_t CostOf(const BufferedEvent& buffered);
   void CountBuffer();
   void Seal();
 

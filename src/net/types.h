@@ -39,8 +39,8 @@ inline constexpr std::uint8_t kMaxRoomPlayers = 8;
 enum class Buffering : std::uint8_t {
   None,
   ForLateJoiners,
-  // Only the latest call of its view and name is kept, in its place in the order: for a call that carries a whole
-  // state, such as a bet, which a player may change a thousand times while the room waits.
+  // Only the sender's latest call of its view and name is kept, in its place in the order: for a call that carries a
+  // whole state, such as a bet, which a player may change a thousand times while the room waits.
   LatestForLateJoiners,
   kLast = LatestForLateJoiners,
 };

@@ -535,6 +535,37 @@ TEST(Rooms, ALateJoinerHearsOnlyTheLatestOfACallThatCarriesAState) {
   EXPECT_THAT(late.witness.News(), ElementsAre("created 1001", "hello", "raise 1999", "lower 2000", "bye"));
 }
 
+// On a view that every member may call, each member's latest call is its own; and the copy of the name that the room
+// keeps each by counts against its buffer.
+TEST(Rooms, TheLatestOfACallIsKeptForEachSenderAndCountsItsName) {
+  World world;
+  auto [first, second] = world.FillRoom<2>();
+  for (std::int32_t bet = 1; bet <= 4; ++bet) {
+    Client(bet % 2 ? first : second).Call({1, "bet", {bet}}, Target::All, Buffering::LatestForLateJoiners);
+    world.Run();
+  }
+  Client(first).Call({1, "bet", {5}}, Target::All, Buffering::LatestForLateJoiners);
+  world.Run();
+  Guest& late = world.Arrive();
+  late->JoinRoom("room");
+  world.Run();
+  EXPECT_THAT(late.witness.News(), ElementsAre("created 1001", "created 2001", "bet 4", "bet 5"));
+
+  // Kept with what the buffer keeps beside it, a call by a 64-byte name costs 141 bytes, or 205 with its name's copy.
+  constexpr std::size_t kNames = 6, kEachCost = 160;
+  World small({.roomBufferBytes = kNames * kEachCost});
+  auto [caller] = small.FillRoom<1>();
+  for (std::size_t name = 0; name < kNames; ++name) {
+    Client(caller).Call({1, std::string(kMaxNameBytes - 1, 'a') + char('0' + name)}, Target::All,
+                        Buffering::LatestForLateJoiners);
+    small.Run();
+  }
+  Guest& turned_away = small.Arrive();
+  turned_away->JoinRoom("room");
+  small.Run();
+  EXPECT_THAT(turned_away.witness.News(), ElementsAre(Line("no join", Refusal::RoomClosed)));
+}
+
 TEST(Limits, ARoomWithAFullBufferPlaysOnButTakesNobody) {
   World world({.roomBufferBytes = 500});
   auto [talker, listener] = world.FillRoom<2>();
