@@ -1,5 +1,6 @@
 #include "net/allowance.h"
 
+#include <algorithm>
 #include <random>
 
 namespace quillory::net {
@@ -26,6 +27,31 @@ bool AddressAllowances::TrySpend(std::uint32_t address, Allowance::Span now) {
   if (!of_all_.TrySpend(now, all_.burst, all_.interval)) return false;
   place.Spend(now, each_.interval);
   return true;
+}
+
+SharedBudget::SharedBudget(int shares, double per_second, Allowance::Span burst)
+    : per_share_per_microsecond_(per_second / shares / 1e6),
+      most_each_(std::max(1.0, per_second / shares * std::chrono::duration<double>(burst).count())),
+      most_pooled_(most_each_ * shares),
+      own_(static_cast<std::size_t>(shares), most_each_) {}
+
+void SharedBudget::Refill(Allowance::Span now) {
+  if (refilled_at_ == Allowance::Span{}) refilled_at_ = now;  // It starts whole, with nothing to lend.
+  const auto elapsed = static_cast<double>(std::max(Allowance::Span{}, now - refilled_at_).count());
+  refilled_at_ = now;
+  const double earned = std::min(elapsed * per_share_per_microsecond_, most_each_);
+  for (double& own : own_) {
+    own += earned;
+    if (own > most_each_) pooled_ += own - most_each_, own = most_each_;
+  }
+  pooled_ = std::min(pooled_, most_pooled_);
+}
+
+bool SharedBudget::TrySpend(int share) {
+  double& own = own_[static_cast<std::size_t>(share)];
+  if (own >= 1) return own -= 1, true;
+  if (pooled_ >= 1) return pooled_ -= 1, true;
+  return false;
 }
 
 }  // namespace quillory::net

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace quillory::net {
 
@@ -45,6 +46,27 @@ class AddressAllowances {
   std::uint64_t key_;
   std::array<Allowance, kPlaces> by_place_{};
   Allowance of_all_;
+};
+
+// A budget of so many a second, split evenly among shares: each share may spend its own part, and what a share leaves
+// unspent goes to a pool that any busy share may draw from. So a flood that fills a few shares takes no more than their
+// parts and what the others leave, and one spread over every share takes each share's part, but no more.
+class SharedBudget {
+ public:
+  SharedBudget(int shares, double per_second, Allowance::Span burst);
+
+  // Earns what the time since the last refill is worth: each share up to its burst, the rest into the pool.
+  void Refill(Allowance::Span now);
+  // Spends one of the share's own, or else one from the pool.
+  bool TrySpend(int share);
+
+ private:
+  double per_share_per_microsecond_;
+  double most_each_;
+  double most_pooled_;
+  std::vector<double> own_;
+  double pooled_ = 0;
+  Allowance::Span refilled_at_{};
 };
 
 }  // namespace quillory::net

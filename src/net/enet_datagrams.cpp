@@ -77,6 +77,23 @@ bool HasCostlyCommand(std::span<const enet_uint8> datagram, const ENetPeer* clie
   return false;
 }
 
+ConnectDatagram MakeConnectRequest(enet_uint32 connect_id, enet_uint32 data) {
+  ConnectDatagram datagram{};
+  datagram.header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
+  ENetProtocolConnect& connect = datagram.connect;
+  connect.header = {int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 0xFF, htons(1)};
+  connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
+  connect.mtu = htonl(ENET_HOST_DEFAULT_MTU);
+  connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
+  connect.channelCount = htonl(1);
+  connect.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
+  connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
+  connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
+  connect.connectID = connect_id;
+  connect.data = data;
+  return datagram;
+}
+
 bool IsConnectRequest(std::span<const enet_uint8> datagram) {
   return PeerNumber(datagram) == unsigned{ENET_PROTOCOL_MAXIMUM_PEER_ID};
 }

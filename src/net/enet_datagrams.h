@@ -22,6 +22,14 @@ const ENetPeer* NamedPeer(const ENetHost* host, std::span<const enet_uint8> data
 // fragments, and counts empty unreliable messages as nothing. We send neither, nor large unreliable ones, so it never
 // gets to see them. From a `client`, messages far ahead of the next one are costly too.
 bool HasCostlyCommand(std::span<const enet_uint8> datagram, const ENetPeer* client = nullptr);
+// What an ENet client sends first: a header with its send time, and the one command that asks for a connection.
+struct [[gnu::packed]] ConnectDatagram {
+  ENetProtocolHeader header;
+  ENetProtocolConnect connect;
+};
+// As ENet's client makes it for one channel. `data`, the cookie, goes as it is given: in network byte order.
+ConnectDatagram MakeConnectRequest(enet_uint32 connect_id, enet_uint32 data = 0);
+
 // Only a request for a connection names no peer.
 bool IsConnectRequest(std::span<const enet_uint8> datagram);
 // The command of a request for a connection, when the datagram is one and holds it whole.

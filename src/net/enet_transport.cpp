@@ -42,10 +42,16 @@ constexpr enet_uint32 kClosingTimeOutMs = 2'000;
 constexpr std::size_t kPacketOverheadBytes = 200;  // About what ENet keeps beside each packet's bytes.
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
 constexpr Time kFarewellLimit = 300ms;
-// Requests for a connection read from the door at each poll at most, so that a flood of them leaves time for the rest.
-constexpr std::size_t kMostRequestsAPoll = 2048;
+// ENet reads at most 256 datagrams at a time; a poll reads so many times at most, while there is more to read.
+constexpr int kMostReadsAPoll = 16;
+// First requests answered a second where the thread that serves the connections answers them itself.
+constexpr double kAnswersWithoutDoor = 20'000;
 // Both ends send several datagrams a second, the pings among them, so a peer silent this long has been cut off.
 constexpr enet_uint32 kSilenceBeforeResendMs = 1'000;
+// What a peer may be sent again at once when it is heard after a silence: so much at a time, earned back at this rate.
+constexpr double kResendBurstBytes = 32 * 1024;
+constexpr double kResendBytesPerMs = 4;
+constexpr double kResendCommandBytes = sizeof(ENetProtocolSendFragment);  // What ENet sends beside each piece.
 
 struct HostDeleter {
   void operator()(ENetHost* host) const { enet_host_destroy(host); }
@@ -97,10 +103,12 @@ void NeverThrottle(ENetPeer* peer) {
   enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
 }
 
-// What ENet holds of the messages sent to one client and of those sent to all, until they are acknowledged.
+// What ENet holds of the messages sent to one peer and, on the server, of those sent to all, until they are
+// acknowledged; and how many of them it has let go, which a peer that acknowledges nothing never moves on.
 struct Backlog {
   std::size_t own = 0;
   std::size_t* all = nullptr;
+  std::uint64_t letGo = 0;
 };
 
 // The message counts towards `backlog`, if one is given, for as long as ENet holds it.
@@ -109,12 +117,13 @@ void SendTo(ENetPeer* peer, const Bytes& message, Backlog* backlog = nullptr) {
   if (!packet) return;
   if (backlog) {
     backlog->own += message.size() + kPacketOverheadBytes;
-    *backlog->all += message.size() + kPacketOverheadBytes;
+    if (backlog->all) *backlog->all += message.size() + kPacketOverheadBytes;
     packet->userData = backlog;
     packet->freeCallback = [](ENetPacket* spent) {
       auto& counted = *static_cast<Backlog*>(spent->userData);
       counted.own -= spent->dataLength + kPacketOverheadBytes;
-      *counted.all -= spent->dataLength + kPacketOverheadBytes;
+      if (counted.all) *counted.all -= spent->dataLength + kPacketOverheadBytes;
+      ++counted.letGo;
     };
   }
   if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
@@ -130,19 +139,40 @@ void SendUnreliableTo(ENetPeer* peer, const Bytes& message) {
 // ENet waits twice as long before each new try of a reliable message that goes unacknowledged, so after a dropout of
 // some seconds its next try may come seconds after the line is back, and all that the peer is sent after it waits. So
 // when a peer is heard again after a silence, what it has not acknowledged is due again at once, with the wait of a
-// message sent for the first time. `heard_at` is when the peer was last heard, by ENet's clock; 0 before.
-void ResendAfterSilence(ENetHost* host, ENetPeer& peer, enet_uint32& heard_at) {
+// message sent for the first time: once a dropout, the oldest first, and no more than its allowance of bytes. And only
+// for a peer that has taken in something since it was last sent anything again this way, or since it connected: one
+// that never acknowledges anything and comes back after each second of silence is served by ENet's own tries, further
+// and further apart, and by nothing else.
+struct Resending {
+  enet_uint32 heardAt = 0;      // By ENet's clock, when the peer was last heard; 0 before.
+  std::uint64_t letGoThen = 0;  // Of the last resend that sent anything: what the peer's backlog had let go by then.
+  double allowance = kResendBurstBytes;
+  enet_uint32 allowedAt = 0;
+};
+
+void ResendAfterSilence(ENetHost* host, ENetPeer& peer, Resending& resending, const Backlog& backlog) {
   const enet_uint32 now = host->serviceTime;
-  const bool was_silent = heard_at != 0 && ENET_TIME_DIFFERENCE(now, heard_at) >= kSilenceBeforeResendMs;
-  heard_at = now;
-  if (!was_silent || peer.state != ENET_PEER_STATE_CONNECTED) return;
+  const bool was_silent =
+      resending.heardAt != 0 && ENET_TIME_DIFFERENCE(now, resending.heardAt) >= kSilenceBeforeResendMs;
+  resending.heardAt = now;
+  if (!was_silent || peer.state != ENET_PEER_STATE_CONNECTED || resending.letGoThen == backlog.letGo) return;
+  resending.allowance = std::min(
+      kResendBurstBytes, resending.allowance + ENET_TIME_DIFFERENCE(now, resending.allowedAt) * kResendBytesPerMs);
+  resending.allowedAt = now;
   const enet_uint32 wait = peer.roundTripTime + 4 * peer.roundTripTimeVariance;  // As ENet sets it for a new message.
+  bool is_sent_again = false;
   for (ENetListIterator node = enet_list_begin(&peer.sentReliableCommands);
        node != enet_list_end(&peer.sentReliableCommands); node = enet_list_next(node)) {
     auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+    const double bytes = command.fragmentLength + kResendCommandBytes;
+    if (bytes > resending.allowance) break;
+    resending.allowance -= bytes;
     command.roundTripTimeout = wait;
     command.sentTime = now - std::min(wait, now);
+    is_sent_again = true;
   }
+  if (!is_sent_again) return;
+  resending.letGoThen = backlog.letGo;
   peer.nextTimeout = now;
 }
 
@@ -166,6 +196,18 @@ void Service(ENetHost* host, Gate& gate, auto handle) {
   while (enet_host_check_events(host, &event) > 0) handle(event);
   // We set no bandwidth limits. Left alone, ENet would tell every peer so whenever any one comes or goes.
   host->recalculateBandwidthLimits = 0;
+}
+
+// ENet stops reading its socket at an empty datagram and fails at one larger than it takes, so that a flood of them
+// would leave it a datagram or two at each read. Such datagrams at the head of the queue are taken away first. True
+// while a datagram is left to read.
+bool SkipUnreadable(int socket) {
+  for (std::uint8_t byte = 0;;) {
+    const ssize_t size = recv(socket, &byte, 1, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
+    if (size < 0) return false;
+    if (size > 0 && size <= ENET_PROTOCOL_MAXIMUM_MTU) return true;
+    recv(socket, &byte, 1, MSG_DONTWAIT);
+  }
 }
 
 void WaitForPacket(ENetHost* host, Time limit) {
@@ -232,7 +274,7 @@ class ClientEnd final : public EnetConnection, private Gate {
 
   void Send(const Bytes& message) override {
     if (!peer_) return;
-    SendTo(peer_, message);
+    SendTo(peer_, message, &backlog_);
     enet_host_flush(host_.get());
   }
 
@@ -266,7 +308,7 @@ class ClientEnd final : public EnetConnection, private Gate {
     if (!answer) {
       if (HasCostlyCommand(datagram)) return true;
       if (peer_ && host->receivedAddress.host == server_.host && host->receivedAddress.port == server_.port) {
-        ResendAfterSilence(host, *peer_, heard_at_);
+        ResendAfterSilence(host, *peer_, resending_, backlog_);
       }
       return false;
     }
@@ -290,13 +332,14 @@ class ClientEnd final : public EnetConnection, private Gate {
     }
   }
 
+  Backlog backlog_;  // It outlives the host, whose packets point here.
   Host host_;
   std::future<std::optional<ENetAddress>> address_;
   ENetAddress server_{};
   ENetPeer* peer_ = nullptr;
   std::optional<Reply> reply_;  // Taken up after the read, which must not see its peer go.
   std::optional<Time> closed_at_;
-  enet_uint32 heard_at_ = 0;
+  Resending resending_;
 };
 
 // A request takes a slot only with a fresh cookie, and only while its address has few unfinished handshakes.
@@ -307,8 +350,11 @@ class ServerEnd final : public EnetListener, private Gate {
       : slots_(host->peerCount),
         host_(std::move(host)),
         handshakes_per_address_(std::min(connections_per_address, kHandshakesPerAddress)),
-        door_(HandshakeDoor::Open(*host_, address, judge_)) {
+        judge_(cookies_, 1, kAnswersWithoutDoor),
+        door_(HandshakeDoor::Open(*host_, address, cookies_)) {
     for (Slot& slot : slots_) slot.backlog.all = &backlog_of_all_;
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);
   }
 
   ~ServerEnd() override {
@@ -316,16 +362,11 @@ class ServerEnd final : public EnetListener, private Gate {
   }
 
   std::uint16_t Port() const override { return host_->address.port; }
-  void Wait(Time limit) override {
-    std::vector<pollfd> sockets{{.fd = host_->socket, .events = POLLIN}};
-    if (door_) door_->AddTo(sockets);
-    poll(sockets.data(), sockets.size(), static_cast<int>(limit.count()));
-  }
+  void Wait(Time limit) override { WaitForPacket(host_.get(), limit); }
 
   std::vector<TransportEvent> Poll() override {
-    if (door_) door_->Read(kMostRequestsAPoll);
     std::vector<TransportEvent> events = std::exchange(dropped_, {});
-    Service(host_.get(), *this, [&](const ENetEvent& event) {
+    const auto handle = [&](const ENetEvent& event) {
       PeerId& id = slots_[event.peer->incomingPeerID].id;
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
         id = ++last_id_;
@@ -338,7 +379,13 @@ class ServerEnd final : public EnetListener, private Gate {
       } else if (peers_.erase(id) > 0) {
         events.push_back({.kind = Kind::Closed, .peer = id});
       }
-    });
+    };
+    // Whatever ENet leaves of a read, the socket is read on until it is empty, or until this poll has read its share.
+    for (int read = 1;; ++read) {
+      SkipUnreadable(host_->socket);
+      Service(host_.get(), *this, handle);
+      if (read == kMostReadsAPoll || !SkipUnreadable(host_->socket)) break;
+    }
     return events;
   }
 
@@ -376,29 +423,43 @@ class ServerEnd final : public EnetListener, private Gate {
   struct Slot {
     PeerId id = 0;
     Backlog backlog;
-    enet_uint32 heardAt = 0;  // By ENet's clock.
+    Resending resending;
   };
 
   bool Stops(ENetHost* host, std::span<const enet_uint8> datagram) override {
-    if (door_ && door_->IsBell(*host)) {
-      if (!door_->LetIn(*host)) return true;
-      const std::optional<ENetProtocolConnect> request = ConnectCommand({host->receivedData, host->receivedDataLength});
-      return !request || !MayStartHandshake(*request);
+    if (door_) {
+      switch (door_->TakeBell(*host)) {
+        case HandshakeDoor::Bell::Drop: return true;
+        case HandshakeDoor::Bell::LetIn: {
+          const std::optional<ENetProtocolConnect> request =
+              ConnectCommand({host->receivedData, host->receivedDataLength});
+          return !request || !MayStartHandshake(*request);
+        }
+        case HandshakeDoor::Bell::None: break;
+      }
     }
     const ENetPeer* named = NamedPeer(host, datagram);
     if (HasCostlyCommand(datagram, named)) return true;
     if (named && named->address.host == host->receivedAddress.host &&
         named->address.port == host->receivedAddress.port) {
-      ResendAfterSilence(host, host->peers[named->incomingPeerID], slots_[named->incomingPeerID].heardAt);
+      Slot& slot = slots_[named->incomingPeerID];
+      ResendAfterSilence(host, host->peers[named->incomingPeerID], slot.resending, slot.backlog);
     }
     if (!IsConnectRequest(datagram)) return false;
-    // Where there is no door, requests come this way.
+    // Where there is no door, requests come this way, and are judged alike.
     const std::optional<ENetProtocolConnect> request = ConnectCommand(datagram);
-    if (!request || judge_.Judge(*request, host->receivedAddress, host->socket) != HandshakeJudge::Verdict::MayStart) {
-      return true;
+    if (!request) return true;
+    judge_.Refill(AllowanceTime());
+    HandshakeReply answer;
+    switch (judge_.Judge(*request, host->receivedAddress, 0, AllowanceTime(), answer)) {
+      case HandshakeJudge::Verdict::Answer: Answer(host->socket, host->receivedAddress, answer); return true;
+      case HandshakeJudge::Verdict::MayStart: return !MayStartHandshake(*request);
+      case HandshakeJudge::Verdict::Drop: return true;
     }
-    return !MayStartHandshake(*request);
+    return true;
   }
+
+  static Allowance::Span AllowanceTime() { return std::chrono::duration_cast<Allowance::Span>(RealTime()); }
 
   // ENet answers a request from a slot of its own, which it holds until the client acknowledges the answer, by default
   // for up to half a minute. The slot that ENet is about to give, the first free one, is set to give up soon. ENet
@@ -430,6 +491,7 @@ class ServerEnd final : public EnetListener, private Gate {
   std::vector<Slot> slots_;
   Host host_;
   int handshakes_per_address_;
+  HandshakeCookies cookies_;  // Shared with the door's threads, which it outlives.
   HandshakeJudge judge_;
   std::unique_ptr<HandshakeDoor> door_;
   std::vector<TransportEvent> dropped_;
@@ -454,8 +516,6 @@ std::unique_ptr<EnetListener> ListenOverEnet(const Endpoint& address, int connec
   // The server turns away a connection over the limit and says why. This wider bound also counts those that are half
   // closed, and the few that are half open, which the server never sees, so that one address cannot fill every slot.
   host->duplicatePeers = 2 * static_cast<std::size_t>(connections_per_address);
-  enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBufferBytes);
-  enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBufferBytes);
   try {
     return std::make_unique<ServerEnd>(std::move(host), *resolved, connections_per_address);
   } catch (const std::runtime_error&) {

@@ -50,14 +50,16 @@ std::uint32_t HandshakeCookies::Make(std::uint32_t host, std::uint16_t port, Tim
 
 bool HandshakeCookies::IsFresh(std::uint32_t cookie, std::uint32_t host, std::uint16_t port, Time now) const {
   const std::int64_t window = now / kWindow;
-  return cookie != 0 && (cookie == MakeIn(window, host, port) || cookie == MakeIn(window - 1, host, port));
+  const bool is_of_this_window = (cookie & 1) == (window & 1);
+  return cookie != 0 && cookie == MakeIn(is_of_this_window ? window : window - 1, host, port);
 }
 
 std::uint32_t HandshakeCookies::MakeIn(std::int64_t window, std::uint32_t host, std::uint16_t port) const {
   const std::uint64_t hash =
       KeyedHash(key_, std::uint64_t{host} | std::uint64_t{port} << 32, static_cast<std::uint64_t>(window));
-  const auto cookie = static_cast<std::uint32_t>(hash);
-  return cookie != 0 ? cookie : static_cast<std::uint32_t>(hash >> 32) | 1;
+  const auto parity = static_cast<std::uint32_t>(window & 1);
+  const std::uint32_t cookie = (static_cast<std::uint32_t>(hash) & ~1u) | parity;
+  return cookie != 0 ? cookie : (static_cast<std::uint32_t>(hash >> 32) & ~1u) | 2u;
 }
 
 std::optional<HandshakeReply> ReadHandshakeReply(std::span<const std::uint8_t> datagram) {

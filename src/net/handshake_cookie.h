@@ -23,7 +23,8 @@ class HandshakeCookies {
   HandshakeCookies();
   explicit HandshakeCookies(Key key) : key_(key) {}
 
-  // Never 0, which is what a request without a cookie carries. `host` and `port` as they come off the wire.
+  // Never 0, which is what a request without a cookie carries. Its lowest bit tells the window's from the one before,
+  // so that checking it takes one keyed hash. `host` and `port` as they come off the wire.
   std::uint32_t Make(std::uint32_t host, std::uint16_t port, Time now) const;
   bool IsFresh(std::uint32_t cookie, std::uint32_t host, std::uint16_t port, Time now) const;
 

@@ -1,13 +1,14 @@
 // What a request for a connection meets before it may take a slot of the server: a judge that answers it with a cookie
-// or drops it, and a door of its own, so that a flood of requests never reaches the socket that the connections under
-// way come in by.
+// or drops it, and a door of its own, on threads of its own, so that no flood of requests reaches the socket that the
+// connections under way come in by, or the thread that serves them.
 #pragma once
 
 #include <enet/enet.h>
-#include <poll.h>
 
-#include <deque>
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "net/allowance.h"
@@ -15,67 +16,70 @@
 
 namespace quillory::net {
 
-// A first request is answered with a cookie, a send that costs some 3 µs, at most so often for each address and in
-// all; one that brings a cookie back is checked, two keyed hashes, at most so often for each address. Beyond that, and
-// for a cookie that is not fresh, the request is dropped unanswered, so that a flood costs the server little more than
-// reading it. A class of 30 at one address connects at once within these, and ENet sends a request that was dropped
-// again.
+// A first request is answered with a cookie, from a budget of so many a second that is split among the shares of the
+// addresses that requests come from. The answer is a quarter of the request's size, so answering it does the address
+// it names no harm, and nobody can spend an address's answers by writing its name on requests. A request that brings
+// a cookie back is checked, one keyed hash, and only a fresh one is taken up, at most so often for each address, so
+// that made-up cookies spend nothing of anybody's. ENet sends a request that was dropped again.
 class HandshakeJudge {
  public:
-  enum class Verdict { Settled, MayStart };
+  enum class Verdict { Drop, Answer, MayStart };
 
-  HandshakeJudge();
+  HandshakeJudge(const HandshakeCookies& cookies, int shares, double answers_per_second);
 
-  // Answers, on `socket`, what is to be answered.
-  Verdict Judge(const ENetProtocolConnect& request, const ENetAddress& from, ENetSocket socket);
+  // Earns the budget of the time since, once each round of reading.
+  void Refill(Allowance::Span now) { answers_.Refill(now); }
+  // `share` is that of the sender's address; `answer` is filled in for Verdict::Answer.
+  Verdict Judge(const ENetProtocolConnect& request, const ENetAddress& from, int share, Allowance::Span now,
+                HandshakeReply& answer);
 
  private:
-  HandshakeCookies cookies_;
-  AddressAllowances answers_;
-  AddressAllowances checks_;
+  const HandshakeCookies& cookies_;
+  SharedBudget answers_;
+  AddressAllowances taken_up_;
 };
 
 // Sends one of the server's answers to a request for a connection.
 void Answer(ENetSocket socket, const ENetAddress& to, const HandshakeReply& reply);
 
-// The server's port has sockets of its own for requests for a connection, to which the system steers them by a little
-// program of the server's, one socket for each share of the addresses they come from. The server reads them in batches
-// and judges what it reads, so that neither a flood of requests nor its queue comes near the socket of the connections
-// under way, and a flood from a few addresses fills only their shares. A request that may go on is handed to ENet by
-// a doorbell: a datagram from this machine to that socket, in whose place ENet reads the request.
+// The server's port has sockets of its own beside the host's, to which the system steers datagrams by a little program
+// of the server's: requests for a connection that bring a cookie to some, first requests to others, one socket for
+// each share of the addresses they come from, and datagrams that ENet could not read (empty ones, which would end its
+// read, and those larger than it takes) to one that nobody reads. Threads of the door read the requests in batches and
+// judge them, so that neither a flood of requests nor its queue comes near the host's socket or its thread. A request
+// that may go on is handed to ENet in a doorbell: a datagram from this machine to the host's socket that carries the
+// request and its sender, in whose place ENet reads the request.
 class HandshakeDoor {
  public:
-  // Binds `host`'s unbound socket to `address` and opens the door beside it. Where the system cannot steer requests, it
-  // binds the socket alone and gives no door. Throws std::runtime_error when the address cannot be had.
-  static std::unique_ptr<HandshakeDoor> Open(ENetHost& host, const ENetAddress& address, HandshakeJudge& judge);
+  // Binds `host`'s unbound socket to `address` and opens the door beside it. Where the system cannot steer requests,
+  // it binds the socket alone, and shares the port with nobody, and gives no door. Throws std::runtime_error when the
+  // address cannot be had.
+  static std::unique_ptr<HandshakeDoor> Open(ENetHost& host, const ENetAddress& address,
+                                             const HandshakeCookies& cookies);
   HandshakeDoor(const HandshakeDoor&) = delete;
   HandshakeDoor& operator=(const HandshakeDoor&) = delete;
   ~HandshakeDoor();
 
-  // Its sockets, to wait on with the host's.
-  void AddTo(std::vector<pollfd>& waiting) const;
-  // Reads at most so many requests, answers them, and rings for each that may go on.
-  void Read(std::size_t most);
-  // If the datagram that ENet has just read rings the bell, the request that waits takes its place, and true is
-  // returned; ENet then reads the request. A bell with no request waiting is for nothing.
-  bool IsBell(const ENetHost& host) const;
-  bool LetIn(ENetHost& host);
+  enum class Bell { None, LetIn, Drop };
+  // Whether the datagram that ENet has just read is a doorbell. If it rings in time, the request that it carries takes
+  // its place, from its sender, and ENet reads that; one that waited too long is to be dropped.
+  Bell TakeBell(ENetHost& host) const;
 
  private:
-  struct Waiting {
+  class Keeper;
+  struct Bells {
+    int socket = -1;  // Sends them, from an address of this machine's own.
     ENetAddress from{};
-    std::vector<enet_uint8> datagram;
+    ENetAddress to{};          // Where the host's socket takes them.
+    std::uint64_t secret = 0;  // Which only a bell of ours carries.
   };
 
-  HandshakeDoor(HandshakeJudge& judge, std::vector<int> sockets, int bell, ENetAddress ring_at);
+  HandshakeDoor(std::vector<int> sockets, Bells bells, const HandshakeCookies& cookies);
 
-  HandshakeJudge& judge_;
-  std::vector<int> sockets_;  // One for each share of the addresses.
-  int bell_;                  // Sends the doorbells, from an address of this machine's own.
-  ENetAddress bell_address_{};
-  ENetAddress ring_at_{};  // Where the host's socket takes them.
-  std::deque<Waiting> waiting_;
-  std::vector<enet_uint8> letting_in_;  // The request that ENet reads in a bell's place.
+  std::vector<int> sockets_;  // The door's, in the order in which the steering program names them.
+  Bells bells_;
+  int stop_ = -1;  // Readable once the keepers are to stop.
+  std::vector<std::unique_ptr<Keeper>> keepers_;
 };
 
 }  // namespace quillory::net

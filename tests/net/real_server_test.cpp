@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "bare_peer.h"
 #include "net/enet_transport.h"
 #include "net/handshake_cookie.h"
 #include "net/room_server.h"
@@ -36,8 +37,8 @@ constexpr Time kPatience = 30s;
 
 class RealServer : public testing::Test {
  protected:
-  void Start(std::vector<std::string> options = {}) {
-    server.emplace(QUILLORY_SERVER_PROGRAM, std::move(options));
+  void Start(std::vector<std::string> options = {}, const char* program = QUILLORY_SERVER_PROGRAM) {
+    server.emplace(program, std::move(options));
     connector = [address = server->Address()] { return ConnectOverEnet(address); };
   }
 
@@ -66,42 +67,6 @@ class RealServer : public testing::Test {
   std::optional<ServerProcess> server;
   Connector connector;
   std::list<Witness> witnesses;
-};
-
-// A bare ENet peer, to send what our own client never would, or to vanish without a word. It brings the server's
-// cookie back as our own client does.
-struct BarePeer {
-  explicit BarePeer(const Endpoint& to, std::uint32_t from = htonl(INADDR_LOOPBACK))
-      : host(HostAt(from), enet_host_destroy), server{htonl(INADDR_LOOPBACK), to.port} {
-    host->intercept = [](ENetHost* receiver, ENetEvent*) {
-      reply = ReadHandshakeReply({receiver->receivedData, receiver->receivedDataLength});
-      return reply ? 1 : 0;
-    };
-    peer = enet_host_connect(host.get(), &server, 1, 0);
-  }
-
-  bool IsConnected() {
-    ENetEvent event;
-    if (enet_host_service(host.get(), &event, 0) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) is_connected = true;
-    if (reply) {
-      enet_peer_reset(peer);
-      peer = enet_host_connect(host.get(), &server, 1, ntohl(std::exchange(reply, std::nullopt)->cookie));
-    }
-    enet_host_flush(host.get());
-    return is_connected;
-  }
-
-  static ENetHost* HostAt(std::uint32_t from) {
-    const ENetAddress local{.host = from};
-    return enet_host_create(&local, 1, 1, 0, 0);
-  }
-
-  static inline std::optional<HandshakeReply> reply;  // ENet's hook takes nothing but the host.
-  // Destroying it says nothing to the server: the peer vanishes.
-  std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host;
-  ENetAddress server;
-  ENetPeer* peer = nullptr;
-  bool is_connected = false;
 };
 
 TEST_F(RealServer, CarriesAMatchAndStopsCleanly) {
@@ -243,6 +208,31 @@ TEST_F(RealServer, OutlastsRandomAndTruncatedPackets) {
   EXPECT_THAT(Await(second, 1), ElementsAre("all is well"));
   EXPECT_TRUE(server->Stop(SIGTERM));
 }
+
+// Where the system refuses to share the port, or to steer what comes in to the door, the server still starts, on its
+// own socket alone, which nobody else may share, and judges the requests for a connection itself.
+class RefusingSystem : public RealServer, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusingSystem, StartsAloneAndLetsNewcomersIn) {
+  constexpr int kNewcomers = 10;
+  Start({GetParam(), QUILLORY_SERVER_PROGRAM}, QUILLORY_REFUSING_PROGRAM);
+  const int sharer = socket(AF_INET, SOCK_DGRAM, 0);
+  const int yes = 1;
+  ASSERT_EQ(setsockopt(sharer, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes), 0);
+  const sockaddr_in port{AF_INET, htons(server->Address().port), {htonl(INADDR_LOOPBACK)}};
+  EXPECT_NE(bind(sharer, reinterpret_cast<const sockaddr*>(&port), sizeof port), 0) << "the port could be shared";
+  close(sharer);
+  for (int newcomer = 0; newcomer < kNewcomers; ++newcomer) {
+    RoomClient& client = witnesses.emplace_back(connector).client;
+    client.Connect("1", RealTime());
+    EXPECT_TRUE(RunUntil([&] { return client.State() == ClientState::InLobby; }));
+  }
+  const sim::CookieFlood made_up(server->Address(), 1, 10'000);
+  EXPECT_TRUE(RunUntil([&] { return made_up.Sent() > 1'000; }));
+  EXPECT_EQ(made_up.Answered(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealServer, RefusingSystem, testing::Values("reuseport", "steering"));
 
 // Requests for a connection that go no further, from many addresses. Made-up senders never get a slot; those who have
 // their addresses get as many as the addresses may hold, which leaves room for everyone else.
@@ -393,10 +383,10 @@ TEST_F(RealServer, FriendsBesideANeighbourWhoGuessesAllTheTimeGetIn) {
   EXPECT_THAT(creator.News(), testing::Contains("put off: address"));
 }
 
-// Made-up cookies are dropped unanswered, and an address's first requests are answered only so often, so that a flood
-// costs the server little more than reading it: the match beside it and a newcomer notice nothing.
-TEST_F(RealServer, AnswersNoMadeUpCookieAndOnlySoManyFirstRequests) {
-  constexpr int kFirstRequests = 1000, kMostAnsweredAtOnce = 64 + 16;
+// Made-up cookies are dropped unanswered, so that a flood of them costs the server little more than reading it, and
+// first requests are answered however many come from one address: the match beside them and a newcomer notice nothing.
+TEST_F(RealServer, AnswersNoMadeUpCookie) {
+  constexpr int kFirstRequests = 200;
   Start();
   Witness& first = Enter(true);
   Witness& second = Enter(false);
@@ -411,8 +401,7 @@ TEST_F(RealServer, AnswersNoMadeUpCookieAndOnlySoManyFirstRequests) {
     EXPECT_TRUE(Enter(false).client.InRoom());
     EXPECT_TRUE(RunUntil([&] { return made_up.Sent() > 10'000; }));
     first_requests.Answered();
-    EXPECT_GE(first_requests.Cookies(), 64);
-    EXPECT_LE(first_requests.Cookies(), kMostAnsweredAtOnce);
+    EXPECT_EQ(first_requests.Cookies(), kFirstRequests);
     EXPECT_EQ(made_up.Answered(), 0);
   }
   EXPECT_TRUE(server->Stop(SIGTERM));
