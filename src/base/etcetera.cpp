@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "base/script_localization.h"
 #include "base/util.h"
 #include "engine/app.h"
 #include "platform/dialogs.h"
@@ -10,6 +9,11 @@
 #include "platform/system.h"
 
 namespace quillory {
+namespace {
+
+constexpr const char* kOk = "Ok";
+
+}  // namespace
 
 void Etcetera::ShowAlert(const std::string& title, const std::string& message, const std::string& positiveButton) {
   Service<Dialogs>().ShowAlert({title, message, positiveButton});
@@ -22,9 +26,8 @@ void Etcetera::ShowAlert(const std::string& title, const std::string& message, c
 }
 
 void Etcetera::ShowOkAlert(const std::string& title, const std::string& message, Component& owner, Action<> on_ok) {
-  const std::string ok = ScriptLocalization::Get("Ok");
-  ShowAlert(title, message, ok, "", owner, [ok, on_ok = std::move(on_ok)](const std::string& button) {
-    if (button == ok) on_ok();
+  ShowAlert(title, message, kOk, "", owner, [on_ok = std::move(on_ok)](const std::string& button) {
+    if (button == kOk) on_ok();
   });
 }
 

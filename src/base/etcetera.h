@@ -17,7 +17,8 @@ class Etcetera {
   // one's place. An empty `negativeButton` is left out.
   static void ShowAlert(const std::string& title, const std::string& message, const std::string& positiveButton,
                         const std::string& negativeButton, Component& owner, Answer callback);
-  // The usual case of that: one button "Ok" in the player's language, which runs `on_ok`.
+  // The usual case of that: one button "Ok", which runs `on_ok`. The alerts that use it are worded in English in every
+  // language, and so is their button.
   static void ShowOkAlert(const std::string& title, const std::string& message, Component& owner, Action<> on_ok);
   static void HandleEtceteraAlertButtonClickedEvent(const std::string& obj);
 

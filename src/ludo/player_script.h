@@ -61,6 +61,13 @@ class PlayerScript : public Seat, public OnlineSeat {
   bool isMine = false;
   int iLife = 3;
   bool isTimeOutAutoPlay = false;
+  // The alerts that send the own player out of a match. They are worded in English in every language.
+  struct SendOutText {
+    const char* title;
+    const char* message;
+  };
+  static constexpr SendOutText kOutOfLives{"Out of lives", "You miss maximum chance\nto\nplay game."};
+  static constexpr SendOutText kIdle{"Alert", "You did not play game from long time"};
 
   // Online: playing the room's events. The game hands them over one by one, and none while the seat on turn is busy.
   void Report(MatchEvent::Kind kind, int value = 0);
@@ -134,7 +141,7 @@ class PlayerScript : public Seat, public OnlineSeat {
   Routine PlayLifeLost(Node icon);
   void HideTimeOutBg();
   void CheckPlayerIdleTime();
-  void SendOut(const std::string& title, const std::string& message);
+  void SendOut(const SendOutText& text);
   void GoToMainMenu();
 
   static constexpr float fMaxTimeToChaal = 10;

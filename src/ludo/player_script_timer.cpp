@@ -1,7 +1,6 @@
 // A seat's turn timer in an online match. Only the own seat counts: when its time runs out it plays by itself and
 // loses a life, and without lives its player is sent out.
 #include "base/etcetera.h"
-#include "base/script_localization.h"
 #include "engine/clock.h"
 #include "engine/tween.h"
 #include "ludo/ludo_in_game_script.h"
@@ -112,19 +111,18 @@ Routine PlayerScript::PlayLifeLost(Node icon) {
 void PlayerScript::HideTimeOutBg() {
   m_TimeOutBg->Hide();
   // A player who has a place already has no more turns to miss.
-  if (isMine && iLife <= 0 && winnerPlace == 0) SendOut("Out of lives", "You miss maximum chance\nto\nplay game.");
+  if (isMine && iLife <= 0 && winnerPlace == 0) SendOut(kOutOfLives);
 }
 
 void PlayerScript::CheckPlayerIdleTime() {
   if (!isMyChaatActive || (fPlayerIdleTime -= FrameTime()) > 0 || LudoInGameScript::Instance()->isGameOver) return;
   isMyChaatActive = false;
-  SendOut("Alert", "You did not play game from long time");
+  SendOut(kIdle);
 }
 
-void PlayerScript::SendOut(const std::string& title, const std::string& message) {
+void PlayerScript::SendOut(const SendOutText& text) {
   Invoke("GoToMainMenu", kSendOutDelay, &PlayerScript::GoToMainMenu);
-  Etcetera::ShowOkAlert(ScriptLocalization::Get(title), ScriptLocalization::Get(message), *this,
-                        [this] { GoToMainMenu(); });
+  Etcetera::ShowOkAlert(text.title, text.message, *this, [this] { GoToMainMenu(); });
 }
 
 void PlayerScript::GoToMainMenu() {

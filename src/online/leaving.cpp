@@ -2,7 +2,6 @@
 
 #include "base/constants.h"
 #include "base/etcetera.h"
-#include "base/script_localization.h"
 #include "base/settings.h"
 #include "online/hero_script.h"
 #include "online/network.h"
@@ -25,8 +24,7 @@ void AlertDisconnection(Component& owner) {
   Settings::isDisconnet() = true;
   // Nothing is paid yet: a result screen that is on its way pays by its own count, and the seat pays as its scene
   // ends if the player closes the game without answering.
-  Etcetera::ShowOkAlert(ScriptLocalization::Get("Disconnected"), ScriptLocalization::Get("Disconnected from Server!"),
-                        owner, LeaveForMainMenu);
+  Etcetera::ShowOkAlert(kDisconnectedTitle, kDisconnectedMessage, owner, LeaveForMainMenu);
 }
 
 }  // namespace quillory

@@ -12,5 +12,8 @@ void LeaveForMainMenu();
 // Sets Settings::isDisconnet and tells the player, whose "Ok" leaves for the main menu. The own seat is paid by the
 // result screen if that comes first, else on the way out.
 void AlertDisconnection(Component& owner);
+// What that alert says, in English in every language.
+inline constexpr const char* kDisconnectedTitle = "Disconnected";
+inline constexpr const char* kDisconnectedMessage = "Disconnected from Server!";
 
 }  // namespace quillory

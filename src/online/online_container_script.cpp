@@ -115,7 +115,8 @@ void OnLineContainerScript::OnConnectFailed(net::DisconnectCause cause) {
     Explain("Too many devices on your network are connected to the server. Waiting for a free place…");
   } else {
     Explain(
-        "The server cannot be reached. Check your connection, or the server's address in the settings. Trying again…");
+        "The server cannot be reached. "
+        "Check your connection, and any server you set on the command line or in config.json. Trying again…");
   }
   Invoke("Reconnect", cause == Unreachable ? kUnreachableRetry : kBusyServerRetry, &OnLineContainerScript::Reconnect);
 }
@@ -174,24 +175,13 @@ void OnLineContainerScript::OnRandomJoinFailed(net::Refusal) {
   Invoke("JoinRandomRoom", DrawRetrySeconds(), &OnLineContainerScript::JoinRandomRoom);
 }
 
+// The room server's own words, in English in every language, and the lobby waits for "Ok".
 void OnLineContainerScript::OnCreateFailed(net::Refusal reason) {
-  const char* why = reason == net::Refusal::RoomExists ? "A room with this code is open already. Please try again."
-                                                       : "The room could not be made. Please try again.";
-  Etcetera::ShowOkAlert(ScriptLocalization::Get("Error"), ScriptLocalization::Get(why), *this, LeaveForMainMenu);
+  Etcetera::ShowOkAlert("Error", net::Describe(reason), *this, LeaveForMainMenu);
 }
 
-// Straight to the main menu, which the alert stays over to tell why.
-void OnLineContainerScript::OnJoinFailed(net::Refusal reason) {
-  using enum net::Refusal;
-  const char* why = reason == NoSuchRoom   ? "No room has this code. Check the code with your friend."
-                    : reason == RoomFull   ? "This room is full: it has four players already."
-                    : reason == RoomClosed ? "This room is closed: its match has begun."
-                                           : "The room could not be joined. Please try again.";
-  std::string message = ScriptLocalization::Get(why);
-  if (!sRoomCode.empty()) message += "\n" + ScriptLocalization::Get("Room code :") + sRoomCode;
-  Etcetera::ShowAlert(ScriptLocalization::Get("Cannot join the room"), message, ScriptLocalization::Get("Ok"));
-  LeaveForMainMenu();
-}
+// Straight back to the main menu without a word, where the player may try again.
+void OnLineContainerScript::OnJoinFailed(net::Refusal) { LeaveForMainMenu(); }
 
 void OnLineContainerScript::OnRoomJoined() {
   Network::get().Instantiate(playerPrefab.name);

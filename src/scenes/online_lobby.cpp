@@ -80,7 +80,7 @@ void AddPlayers(Lobby& lobby, const Node& screen) {
   ring->node()->Add<Spinner>();
   AddSprite(lobby.lbl_Connecting->node(), "Icon_Wifi", {0, 190}, {100, 100});
   lobby.lbl_ConnectNote =
-      AddLabel(lobby.lbl_Connecting->node(), "Note", {0, -155}, {kPanelWidth - 80, 150}, kSmallText.Wrapped());
+      AddLabel(lobby.lbl_Connecting->node(), "Note", {0, -180}, {kPanelWidth - 80, 200}, kSmallText.Wrapped());
 
   lobby.m_Vs_Bg = screen->AddChild("Players");
   const Node panel = AddPanel(lobby.m_Vs_Bg, "Opponents", Surface::Glass, {0, 255}, {kPanelWidth, 420}, 48)->node();

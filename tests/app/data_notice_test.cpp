@@ -144,10 +144,8 @@ TEST_F(DataNotice, ANoticeThatALinkTakesIntoAGameComesBackInTheMenus) {
   device.RunUntil([&] { return device.SceneName() == Constants::kLudoScene; }, "the invited room");
   device.Frame();
   EXPECT_FALSE(IsNoticeShown());
-  // There is no such room, so the game goes back to the main menu and says so first.
+  // There is no such room, so the game goes back to the main menu.
   device.RunUntil([&] { return device.SceneName() == Constants::kMainMenuScene; }, "the main menu");
-  EXPECT_EQ(device.TextOf("Alert/Title"), "Cannot join the room");
-  device.Tap("Alert/PositiveButton");
   ExpectNotice({Cause::PartlyDamaged, File("preferences.json.damaged-1"), {"odd"}});
   ExpectNoMore();
 }

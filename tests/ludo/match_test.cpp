@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/player_profile.h"
+#include "base/script_localization.h"
 #include "base/settings.h"
 #include "ludo/table.h"
 #include "online/network.h"
@@ -16,8 +17,8 @@ using Phase = Seat::Phase;
 
 class Match {
  public:
-  explicit Match(int seats, std::string room = "random")
-      : match_({.game = "online", .seats = seats, .room = room}), seats_(seats) {
+  explicit Match(int seats, std::string room = "random", const std::string& language = "")
+      : match_({.game = "online", .seats = seats, .room = room}, nullptr, language), seats_(seats) {
     match_.RunToStart();
     for (int index = 0; index < seats; ++index) match_.player(index).isAtDevice = false;
     match_.RunUntil([&] { return device(0).CanTap(own(0).m_Button); }, "the first turn");
@@ -188,6 +189,66 @@ TEST(OnlineAlerts, TheBackKeyClosesTheDisconnectionAlertAndLeavesTheWayOutByTheP
   EXPECT_EQ(device.SceneName(), Constants::kLudoScene);
   match.Leave(0);
   match->RunUntil([&] { return device.SceneName() == Constants::kMainMenuScene; }, "the main menu");
+}
+
+// The alerts that send a player out of a match, and those of the main menu's online buttons, are worded in English in
+// every language, their "Ok" too, and that "Ok" still does what it does in English.
+TEST(OnlineAlerts, KeepTheirEnglishWordsInAnyLanguage) {
+  const auto back_in_the_menu = [](Match& match) {
+    sim::Device& device = match.device(0);
+    match.Leave(0);
+    match->RunUntil([&] { return device.IsShown("Home"); }, "the main menu");
+    // The first runs open Pipquest's screen over the menu by themselves.
+    if (device.IsShown("PipquestSetup")) device.Tap("PipquestSetup/CloseButton");
+  };
+  const auto tap_online_without_internet = [&](const char* button) {
+    return [&, button](Match& match) {
+      back_in_the_menu(match);
+      match.device(0).system().isReachable = false;
+      match.device(0).Tap(button);
+    };
+  };
+  struct Case {
+    std::function<void(Match&)> raise;
+    const char* title;
+    const char* message;
+    const char* shownAfterOk;
+  };
+  const Case cases[] = {
+      {[](Match& match) { match.own(0).iLife = 1; }, "Out of lives", "You miss maximum chance\nto\nplay game.", "Home"},
+      // Behind the loading screen the turn's timer stands still, and only the idle check is left to end the turn.
+      {[](Match& match) { match.game(0).m_LoadingScreen->Show(); }, "Alert", "You did not play game from long time",
+       "Home"},
+      {[](Match& match) {
+         match.device(0).app().SetInBackground(true);
+         match->Run(16);
+         match.device(0).app().SetInBackground(false);
+       },
+       "Disconnected", "Disconnected from Server!", "Home"},
+      {tap_online_without_internet("OnlineButton"), "No Internet ", "Please check internet connectivity!", "Home"},
+      {tap_online_without_internet("FriendsButton"), "No Internet ", "Please check internet connectivity!", "Home"},
+      {[&](Match& match) {
+         back_in_the_menu(match);
+         match.device(0).app().MakeCurrent();
+         PlayerProfile::SetCoins(69);
+         match.device(0).Tap("OnlineButton");
+       },
+       "Alert", "Not enough coins.\nEarn coins by watching video.", "RewardedAd"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.message);
+    Match match(2, "random", "Spanish");
+    sim::Device& device = match.device(0);
+    device.app().MakeCurrent();
+    ASSERT_NE(ScriptLocalization::Get("Ok"), "Ok");
+    each.raise(match);
+    match->RunUntil([&] { return device.IsShown("Alert"); }, "the alert", 60);
+    EXPECT_EQ(device.TextOf("Alert/Title"), each.title);
+    EXPECT_EQ(device.TextOf("Alert/Message"), each.message);
+    EXPECT_EQ(device.TextOf("Alert/PositiveButton"), "Ok");
+    device.Tap("Alert/PositiveButton");
+    match->RunUntil([&] { return device.IsShown(each.shownAfterOk); }, each.shownAfterOk, 2);
+  }
 }
 
 // Blue, the first to finish of three, goes while the others play on, and is paid by the players at the start.

@@ -271,6 +271,60 @@ TEST_F(Online, WithoutAServerThePlayerCanGoBack) {
   WaitFor(device, "PlayWithFriendScreen", 1);
 }
 
+// A code that leads into no room takes the player straight back to the menu, with nothing to answer, to try again.
+TEST_F(Online, AJoinByCodeThatFailsGoesBackToTheMenuWithoutAWord) {
+  CreateRoom();
+  Device* last_guest = nullptr;
+  for (int guests = 0; guests < 3; ++guests) last_guest = &JoinRoom();
+  const std::string full_code = code;
+  Device& starter = CreateRoom();
+  JoinRoom();
+  StartMatch(starter);
+  const std::string closed_code = code;
+  constexpr const char* kNoRoomsCode = "99999";  // Friend codes go up to 99998.
+
+  for (const std::string& tried : {std::string(kNoRoomsCode), full_code, closed_code}) {
+    SCOPED_TRACE(tried);
+    Device& device = Launch();
+    EnterCode(device, tried);
+    party.RunUntil([&] { return device.SceneName() == Constants::kLudoScene; }, "the lobby");
+    party.RunUntil([&] { return device.SceneName() == Constants::kMainMenuScene; }, "the menu");
+    party.Run(1);
+    EXPECT_TRUE(device.IsShown("PlayWithFriendScreen"));
+    EXPECT_FALSE(device.IsShown("Alert"));
+    EXPECT_FALSE(NetworkOf(device).InRoom());
+    EXPECT_EQ(Coins(device), 700);
+  }
+  last_guest->Tap("BackButton");
+  Device& device = Launch();
+  EnterCode(device, full_code);
+  WaitFor(device, "Me_Parent/OnLinePlayer");
+}
+
+// A room that cannot be made is told in the room server's own words, under a title and an "Ok" that stand in English
+// in every language, and the lobby waits for that "Ok".
+TEST_F(Online, AFailedCreationTellsWhatTheServerSaidAndWaitsForOk) {
+  constexpr std::uint64_t kSeed = 7;
+  Device& first = party.Add(StandInOptions(kSeed));
+  first.Tap("CreateRoomButton");
+  WaitFor(first, "Me_Parent/OnLinePlayer");
+  Device& second = party.Add(StandInOptions(kSeed));  // It draws the same code.
+  second.app().MakeCurrent();
+  Service<Localization>().SetCurrentLanguage("Spanish");
+  ASSERT_NE(ScriptLocalization::Get("Ok"), "Ok");
+  second.Tap("CreateRoomButton");
+  WaitFor(second, "Alert", 5);
+  EXPECT_EQ(second.TextOf("Alert/Title"), "Error");
+  EXPECT_EQ(second.TextOf("Alert/Message"), "A room with this code already exists.");
+  EXPECT_EQ(second.TextOf("Alert/PositiveButton"), "Ok");
+  party.Run(20);
+  EXPECT_EQ(second.SceneName(), Constants::kLudoScene);
+  second.Tap("Alert/PositiveButton");
+  party.Run(0.2);
+  EXPECT_EQ(second.SceneName(), Constants::kMainMenuScene);
+  EXPECT_FALSE(NetworkOf(second).InRoom());
+}
+
 // Devices behind one address, as in a household: they share its allowance of room codes.
 class OneAddress : public Online {
  protected:
@@ -335,7 +389,8 @@ TEST_F(OneAddress, EveryWayOfNotGettingInIsToldAndTriedAgainWhereThatHelps) {
   enum class Server { Missing, Older, Crowded };
   const std::tuple<Server, const char*, bool> cases[] = {
       {Server::Missing,
-       "The server cannot be reached. Check your connection, or the server's address in the settings. Trying again…",
+       "The server cannot be reached. "
+       "Check your connection, and any server you set on the command line or in config.json. Trying again…",
        true},
       {Server::Older, "This game and the server are of different versions. Update Quillory to play online.", false},
       {Server::Crowded, "Too many devices on your network are connected to the server. Waiting for a free place…",

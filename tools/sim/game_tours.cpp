@@ -169,9 +169,8 @@ void TourOnline(Gallery& gallery) {
   }
   AlertDisconnection(*waiting_lobby);
   gallery.Take(waiting, "alert_disconnected");
-  lobby_told.OnJoinFailed(net::Refusal::RoomClosed);
-  waiting.Run(0.5);
-  gallery.Take(waiting, "alert_join_failed");
+  lobby_told.OnCreateFailed(net::Refusal::RoomExists);
+  gallery.Take(waiting, "alert_create_failed");
 }
 
 }  // namespace quillory::sim

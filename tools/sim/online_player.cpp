@@ -1,8 +1,8 @@
 #include "sim/online_player.h"
 
 #include "base/player_profile.h"
-#include "base/script_localization.h"
 #include "base/settings.h"
+#include "online/leaving.h"
 #include "online/network.h"
 
 namespace quillory::sim {
@@ -54,12 +54,11 @@ void OnlinePlayer::NoteWhyLeaving() {
   frames_unwatched_ = 0;
   if (!device_.IsShown("Alert")) return;
   const std::string title = device_.TextOf("Alert/Title");
-  const auto says = [&](const char* term) { return title == ScriptLocalization::Get(term); };
-  if (says("Out of lives")) {
+  if (title == PlayerScript::kOutOfLives.title) {
     left_because_ = "lives";
-  } else if (says("Disconnected")) {
+  } else if (title == kDisconnectedTitle) {
     left_because_ = device_.app().Service<Network>().IsConnected() ? "dot" : "connection";
-  } else if (device_.TextOf("Alert/Message") == ScriptLocalization::Get("You did not play game from long time")) {
+  } else if (device_.TextOf("Alert/Message") == PlayerScript::kIdle.message) {
     left_because_ = "idle";
   }
 }
