@@ -36,13 +36,11 @@ constexpr AddressAllowances::Rate kTakenUpInAll{4096, std::chrono::microseconds(
 constexpr double kAnswersPerSecond = 512'000;
 constexpr Allowance::Span kAnswersBurst = 50ms;  // Of each share's part, and of what the pool may hold.
 
-// The sockets of one port, in the order in which they are bound and the steering program names them: the host's, the
-// one that takes what ENet could not read, those for requests with a cookie and those for first requests. A flood
-// from a few addresses fills only a few shares; each queue holds a burst of some thousands of requests.
-constexpr std::uint32_t kHostSocket = 0, kUnreadSocket = 1, kFirstCookieSocket = 2;
-constexpr int kCookieShareBits = 4, kFirstShareBits = 7;
-constexpr int kCookieShares = 1 << kCookieShareBits, kFirstShares = 1 << kFirstShareBits;
-constexpr std::uint32_t kFirstShareSocket = kFirstCookieSocket + kCookieShares;
+// A flood from a few addresses fills only a few shares; each queue holds a burst of some thousands of requests.
+constexpr std::uint32_t kHostSocket = DoorSockets::kHost, kUnreadSocket = DoorSockets::kUnread;
+constexpr std::uint32_t kFirstCookieSocket = DoorSockets::kFirstCookieShare;
+constexpr std::uint32_t kFirstShareSocket = DoorSockets::kFirstFirstShare;
+constexpr int kCookieShares = DoorSockets::kCookieShares, kFirstShares = DoorSockets::kFirstShares;
 constexpr int kShareBufferBytes = 512 * 1024;
 constexpr int kUnreadBufferBytes = 1;  // The least the system allows.
 // Threads that read the door, each its own shares, so that the door keeps up with a flood that one core could not.
@@ -50,10 +48,9 @@ constexpr int kKeepers = 2;
 
 constexpr unsigned kBatch = 32;    // Datagrams read from a socket at once.
 constexpr int kMostARound = 4096;  // Read by a keeper before it earns its budget again.
-constexpr std::size_t kLargestRequest = 128;
 constexpr auto kSelfTestWait = 200ms;
 
-// A doorbell: what ENet cannot take for a request, a secret, and the request's sender and time; the request follows.
+// What ENet cannot take for a request, a secret, and the request's sender and time; the request follows.
 struct [[gnu::packed]] BellHeader {
   static constexpr std::array<enet_uint8, 4> kMark = {'Q', 'D', 'B', 'L'};
 
@@ -63,6 +60,7 @@ struct [[gnu::packed]] BellHeader {
   std::uint16_t port = 0;  // In host order, as ENet keeps it.
   std::uint32_t rungAtMs = 0;
 };
+static_assert(sizeof(BellHeader) + kLargestRequest <= kLargestDoorbell);
 constexpr std::uint32_t kLongestRingMs = 1000;  // A request that waited longer is let go; its client asks again.
 
 Allowance::Span Now() {
@@ -103,65 +101,11 @@ std::uint32_t ElapsedMs() {
           .count());
 }
 
-// A datagram that names no peer asks for a connection; one whole enough to hold its data word goes to a share of its
-// sender's address, by whether it brings a cookie, and one cut short to the socket that nobody reads. So does an empty
-// datagram, which would end ENet's read of its socket, and one too large for ENet, which would fail it. Any other
-// goes to the host. The share is a keyed hash of the address, mixed so that neighbouring addresses scatter and an
-// outsider cannot aim at one.
+// Attaches the steering program to the port's sockets.
 bool Steer(int socket, std::uint32_t first_key, std::uint32_t second_key) {
-  constexpr std::uint32_t kTimedHeader = sizeof(ENetProtocolHeader),
-                          kUntimedHeader = offsetof(ENetProtocolHeader, sentTime);
-  constexpr std::uint32_t kDataAt = offsetof(ENetProtocolConnect, data);
-  constexpr std::uint32_t kWholeRequest = sizeof(ENetProtocolConnect);
-  // Jumps count the steps that they pass over.
-  std::array code = {
-      /* 0 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
-      /* 1 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 15, 0),
-      /* 2 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, ENET_PROTOCOL_MAXIMUM_MTU, 14, 0),
-      /* 3 */ sock_filter BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 0),
-      /* 4 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
-      /* 5 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID),
-      /* 6 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID, 1, 0),
-      /* 7 */ sock_filter BPF_STMT(BPF_RET | BPF_K, kHostSocket),
-      /* 8 */ sock_filter BPF_STMT(BPF_MISC | BPF_TXA, 0),
-      /* 9 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_HEADER_FLAG_SENT_TIME),
-      /* 10 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 2),
-      /* 11 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_IMM, kUntimedHeader),
-      /* 12 */ sock_filter BPF_STMT(BPF_JMP | BPF_JA, 1),
-      /* 13 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_IMM, kTimedHeader),
-      /* 14 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
-      /* 15 */ sock_filter BPF_STMT(BPF_ALU | BPF_SUB | BPF_X, 0),
-      /* 16 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kWholeRequest, 1, 0),
-      /* 17 */ sock_filter BPF_STMT(BPF_RET | BPF_K, kUnreadSocket),
-      /* 18 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_IND, kDataAt),
-      /* 19 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 5),
-      /* 20 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstShareSocket),
-      /* 21 */ sock_filter BPF_STMT(BPF_ST, 0),
-      /* 22 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstShares - 1),
-      /* 23 */ sock_filter BPF_STMT(BPF_ST, 1),
-      /* 24 */ sock_filter BPF_STMT(BPF_JMP | BPF_JA, 4),
-      /* 25 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstCookieSocket),
-      /* 26 */ sock_filter BPF_STMT(BPF_ST, 0),
-      /* 27 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kCookieShares - 1),
-      /* 28 */ sock_filter BPF_STMT(BPF_ST, 1),
-      /* 29 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(SKF_NET_OFF + 12)),
-      /* 30 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
-      /* 31 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 16),
-      /* 32 */ sock_filter BPF_STMT(BPF_ALU | BPF_XOR | BPF_X, 0),
-      /* 33 */ sock_filter BPF_STMT(BPF_ALU | BPF_MUL | BPF_K, first_key),
-      /* 34 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
-      /* 35 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 15),
-      /* 36 */ sock_filter BPF_STMT(BPF_ALU | BPF_XOR | BPF_X, 0),
-      /* 37 */ sock_filter BPF_STMT(BPF_ALU | BPF_MUL | BPF_K, second_key),
-      /* 38 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 32 - kFirstShareBits),
-      /* 39 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_MEM, 1),
-      /* 40 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_X, 0),
-      /* 41 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_MEM, 0),
-      /* 42 */ sock_filter BPF_STMT(BPF_ALU | BPF_ADD | BPF_X, 0),
-      /* 43 */ sock_filter BPF_STMT(BPF_RET | BPF_A, 0),
-  };
-  static_assert(kCookieShareBits <= kFirstShareBits);
-  const sock_fprog program{.len = code.size(), .filter = code.data()};
+  const std::vector<sock_filter> code = SteeringProgram(first_key, second_key);
+  const sock_fprog program{.len = static_cast<unsigned short>(code.size()),
+                           .filter = const_cast<sock_filter*>(code.data())};
   return setsockopt(socket, SOL_SOCKET, SO_ATTACH_REUSEPORT_CBPF, &program, sizeof program) == 0;
 }
 
@@ -216,6 +160,84 @@ std::uint64_t Secret() {
 }
 
 }  // namespace
+
+// A datagram that names no peer asks for a connection; one whole enough to hold its data word goes to a share of its
+// sender's address, by whether it brings a cookie, and one cut short to the socket that nobody reads. So does an empty
+// datagram, which would end ENet's read of its socket, and one too large for ENet, which would fail it. Any other
+// goes to the host. The share is a keyed hash of the address, mixed so that neighbouring addresses scatter and an
+// outsider cannot aim at one.
+std::vector<sock_filter> SteeringProgram(std::uint32_t first_key, std::uint32_t second_key) {
+  static_assert(DoorSockets::kCookieShareBits <= DoorSockets::kFirstShareBits);
+  constexpr std::uint32_t kTimedHeader = sizeof(ENetProtocolHeader),
+                          kUntimedHeader = offsetof(ENetProtocolHeader, sentTime);
+  constexpr std::uint32_t kDataAt = offsetof(ENetProtocolConnect, data);
+  constexpr std::uint32_t kWholeRequest = sizeof(ENetProtocolConnect);
+  // Jumps count the steps that they pass over.
+  return {
+      /* 0 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+      /* 1 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 15, 0),
+      /* 2 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, ENET_PROTOCOL_MAXIMUM_MTU, 14, 0),
+      /* 3 */ sock_filter BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 0),
+      /* 4 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
+      /* 5 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID),
+      /* 6 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID, 1, 0),
+      /* 7 */ sock_filter BPF_STMT(BPF_RET | BPF_K, kHostSocket),
+      /* 8 */ sock_filter BPF_STMT(BPF_MISC | BPF_TXA, 0),
+      /* 9 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_HEADER_FLAG_SENT_TIME),
+      /* 10 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 2),
+      /* 11 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_IMM, kUntimedHeader),
+      /* 12 */ sock_filter BPF_STMT(BPF_JMP | BPF_JA, 1),
+      /* 13 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_IMM, kTimedHeader),
+      /* 14 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+      /* 15 */ sock_filter BPF_STMT(BPF_ALU | BPF_SUB | BPF_X, 0),
+      /* 16 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kWholeRequest, 1, 0),
+      /* 17 */ sock_filter BPF_STMT(BPF_RET | BPF_K, kUnreadSocket),
+      /* 18 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_IND, kDataAt),
+      /* 19 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 5),
+      /* 20 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstShareSocket),
+      /* 21 */ sock_filter BPF_STMT(BPF_ST, 0),
+      /* 22 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstShares - 1),
+      /* 23 */ sock_filter BPF_STMT(BPF_ST, 1),
+      /* 24 */ sock_filter BPF_STMT(BPF_JMP | BPF_JA, 4),
+      /* 25 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstCookieSocket),
+      /* 26 */ sock_filter BPF_STMT(BPF_ST, 0),
+      /* 27 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kCookieShares - 1),
+      /* 28 */ sock_filter BPF_STMT(BPF_ST, 1),
+      /* 29 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(SKF_NET_OFF + 12)),
+      /* 30 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
+      /* 31 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 16),
+      /* 32 */ sock_filter BPF_STMT(BPF_ALU | BPF_XOR | BPF_X, 0),
+      /* 33 */ sock_filter BPF_STMT(BPF_ALU | BPF_MUL | BPF_K, first_key),
+      /* 34 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
+      /* 35 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 15),
+      /* 36 */ sock_filter BPF_STMT(BPF_ALU | BPF_XOR | BPF_X, 0),
+      /* 37 */ sock_filter BPF_STMT(BPF_ALU | BPF_MUL | BPF_K, second_key),
+      /* 38 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 32 - DoorSockets::kFirstShareBits),
+      /* 39 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_MEM, 1),
+      /* 40 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_X, 0),
+      /* 41 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_MEM, 0),
+      /* 42 */ sock_filter BPF_STMT(BPF_ALU | BPF_ADD | BPF_X, 0),
+      /* 43 */ sock_filter BPF_STMT(BPF_RET | BPF_A, 0),
+  };
+}
+
+std::size_t WriteDoorbell(const Doorbell& bell, std::uint64_t secret, std::span<enet_uint8> out) {
+  const BellHeader header{.secret = secret, .host = bell.from.host, .port = bell.from.port, .rungAtMs = bell.rungAtMs};
+  const std::size_t size = sizeof header + std::min(bell.request.size(), kLargestRequest);
+  std::memcpy(out.data(), &header, sizeof header);
+  std::copy_n(bell.request.begin(), size - sizeof header, out.begin() + sizeof header);
+  return size;
+}
+
+std::optional<Doorbell> ReadDoorbell(std::span<const enet_uint8> datagram, std::uint64_t secret) {
+  BellHeader header;
+  if (datagram.size() <= sizeof header) return std::nullopt;
+  std::memcpy(&header, datagram.data(), sizeof header);
+  if (header.mark != BellHeader::kMark || header.secret != secret) return std::nullopt;
+  return Doorbell{.from = {.host = header.host, .port = header.port},
+                  .request = datagram.subspan(sizeof header),
+                  .rungAtMs = header.rungAtMs};
+}
 
 void Answer(ENetSocket socket, const ENetAddress& to, const HandshakeReply& reply) {
   const ENetBuffer datagram{.data = const_cast<HandshakeReply*>(&reply), .dataLength = sizeof reply};
@@ -333,13 +355,11 @@ class HandshakeDoor::Keeper {
   }
 
   void Ring(const ENetAddress& from, std::span<const enet_uint8> request) {
-    const BellHeader header{.secret = bells_.secret, .host = from.host, .port = from.port, .rungAtMs = ElapsedMs()};
-    std::array<enet_uint8, sizeof header + kLargestRequest> bell;
-    std::memcpy(bell.data(), &header, sizeof header);
-    std::ranges::copy(request, bell.begin() + sizeof header);
+    std::array<enet_uint8, kLargestDoorbell> bell;
+    const std::size_t size =
+        WriteDoorbell({.from = from, .request = request, .rungAtMs = ElapsedMs()}, bells_.secret, bell);
     const sockaddr_in to = ToSocketAddress(bells_.to);
-    sendto(bells_.socket, bell.data(), sizeof header + request.size(), MSG_DONTWAIT,
-           reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    sendto(bells_.socket, bell.data(), size, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&to), sizeof to);
   }
 
   std::vector<Share> shares_;
@@ -437,14 +457,11 @@ HandshakeDoor::~HandshakeDoor() {
 
 HandshakeDoor::Bell HandshakeDoor::TakeBell(ENetHost& host) const {
   if (host.receivedAddress.host != bells_.from.host || host.receivedAddress.port != bells_.from.port) return Bell::None;
-  BellHeader header;
-  if (host.receivedDataLength <= sizeof header) return Bell::Drop;
-  std::memcpy(&header, host.receivedData, sizeof header);
-  if (header.mark != BellHeader::kMark || header.secret != bells_.secret) return Bell::Drop;
-  if (ElapsedMs() - header.rungAtMs > kLongestRingMs) return Bell::Drop;
-  host.receivedAddress = {.host = header.host, .port = header.port};
-  host.receivedData += sizeof header;
-  host.receivedDataLength -= sizeof header;
+  const std::optional<Doorbell> bell = ReadDoorbell({host.receivedData, host.receivedDataLength}, bells_.secret);
+  if (!bell || ElapsedMs() - bell->rungAtMs > kLongestRingMs) return Bell::Drop;
+  host.receivedAddress = bell->from;
+  host.receivedDataLength = bell->request.size();
+  host.receivedData = const_cast<enet_uint8*>(bell->request.data());
   return Bell::LetIn;
 }
 

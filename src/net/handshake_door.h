@@ -4,10 +4,13 @@
 #pragma once
 
 #include <enet/enet.h>
+#include <linux/filter.h>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -41,6 +44,33 @@ class HandshakeJudge {
 
 // Sends one of the server's answers to a request for a connection.
 void Answer(ENetSocket socket, const ENetAddress& to, const HandshakeReply& reply);
+
+// The sockets of the server's port, in the order in which they are bound and the steering program names them: the
+// host's, the one that takes what ENet could not read, those for requests with a cookie and those for first requests.
+struct DoorSockets {
+  static constexpr std::uint32_t kHost = 0, kUnread = 1, kFirstCookieShare = 2;
+  static constexpr int kCookieShareBits = 4, kFirstShareBits = 7;
+  static constexpr int kCookieShares = 1 << kCookieShareBits, kFirstShares = 1 << kFirstShareBits;
+  static constexpr std::uint32_t kFirstFirstShare = kFirstCookieShare + kCookieShares;
+  static constexpr std::uint32_t kAll = kFirstFirstShare + kFirstShares;
+};
+
+// The little program that steers each datagram to one of the DoorSockets, as the system runs it with the datagram's
+// bytes from offset 0 and its IP header before them. The keys choose how addresses are spread over the shares.
+std::vector<sock_filter> SteeringProgram(std::uint32_t first_key, std::uint32_t second_key);
+
+// A doorbell: the request for a connection that it carries, its sender, and when it was rung, by the steady clock.
+struct Doorbell {
+  ENetAddress from{};
+  std::span<const enet_uint8> request;
+  std::uint32_t rungAtMs = 0;
+};
+inline constexpr std::size_t kLargestRequest = 128;  // Bytes of a request that the door reads; ENet's are 52.
+inline constexpr std::size_t kLargestDoorbell = 160;
+// Writes the bell into `out`, which holds kLargestDoorbell bytes, and gives its size.
+std::size_t WriteDoorbell(const Doorbell& bell, std::uint64_t secret, std::span<enet_uint8> out);
+// The bell in `datagram`, if it is one under the secret.
+std::optional<Doorbell> ReadDoorbell(std::span<const enet_uint8> datagram, std::uint64_t secret);
 
 // The server's port has sockets of its own beside the host's, to which the system steers datagrams by a little program
 // of the server's: requests for a connection that bring a cookie to some, first requests to others, one socket for
