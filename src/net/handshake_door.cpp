@@ -168,15 +168,15 @@ std::uint64_t Secret() {
 // outsider cannot aim at one.
 std::vector<sock_filter> SteeringProgram(std::uint32_t first_key, std::uint32_t second_key) {
   static_assert(DoorSockets::kCookieShareBits <= DoorSockets::kFirstShareBits);
-  constexpr std::uint32_t kTimedHeader = sizeof(ENetProtocolHeader),
-                          kUntimedHeader = offsetof(ENetProtocolHeader, sentTime);
-  constexpr std::uint32_t kDataAt = offsetof(ENetProtocolConnect, data);
-  constexpr std::uint32_t kWholeRequest = sizeof(ENetProtocolConnect);
+  // A request's data word, in a header with its send time and in one without.
+  constexpr std::uint32_t kTimedHeader = sizeof(ENetProtocolHeader);
+  constexpr std::uint32_t kUntimedHeader = offsetof(ENetProtocolHeader, sentTime);
+  constexpr std::uint32_t kDataAt = offsetof(ENetProtocolConnect, data), kWhole = sizeof(ENetProtocolConnect);
   // Jumps count the steps that they pass over.
   return {
       /* 0 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
-      /* 1 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 15, 0),
-      /* 2 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, ENET_PROTOCOL_MAXIMUM_MTU, 14, 0),
+      /* 1 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 41, 0),
+      /* 2 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, ENET_PROTOCOL_MAXIMUM_MTU, 40, 0),
       /* 3 */ sock_filter BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 0),
       /* 4 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
       /* 5 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID),
@@ -184,40 +184,40 @@ std::vector<sock_filter> SteeringProgram(std::uint32_t first_key, std::uint32_t 
       /* 7 */ sock_filter BPF_STMT(BPF_RET | BPF_K, kHostSocket),
       /* 8 */ sock_filter BPF_STMT(BPF_MISC | BPF_TXA, 0),
       /* 9 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_K, ENET_PROTOCOL_HEADER_FLAG_SENT_TIME),
-      /* 10 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 2),
-      /* 11 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_IMM, kUntimedHeader),
-      /* 12 */ sock_filter BPF_STMT(BPF_JMP | BPF_JA, 1),
-      /* 13 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_IMM, kTimedHeader),
-      /* 14 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
-      /* 15 */ sock_filter BPF_STMT(BPF_ALU | BPF_SUB | BPF_X, 0),
-      /* 16 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kWholeRequest, 1, 0),
-      /* 17 */ sock_filter BPF_STMT(BPF_RET | BPF_K, kUnreadSocket),
-      /* 18 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_IND, kDataAt),
-      /* 19 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 5),
-      /* 20 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstShareSocket),
-      /* 21 */ sock_filter BPF_STMT(BPF_ST, 0),
-      /* 22 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstShares - 1),
-      /* 23 */ sock_filter BPF_STMT(BPF_ST, 1),
-      /* 24 */ sock_filter BPF_STMT(BPF_JMP | BPF_JA, 4),
-      /* 25 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstCookieSocket),
-      /* 26 */ sock_filter BPF_STMT(BPF_ST, 0),
-      /* 27 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kCookieShares - 1),
-      /* 28 */ sock_filter BPF_STMT(BPF_ST, 1),
-      /* 29 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(SKF_NET_OFF + 12)),
-      /* 30 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
-      /* 31 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 16),
-      /* 32 */ sock_filter BPF_STMT(BPF_ALU | BPF_XOR | BPF_X, 0),
-      /* 33 */ sock_filter BPF_STMT(BPF_ALU | BPF_MUL | BPF_K, first_key),
-      /* 34 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
-      /* 35 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 15),
-      /* 36 */ sock_filter BPF_STMT(BPF_ALU | BPF_XOR | BPF_X, 0),
-      /* 37 */ sock_filter BPF_STMT(BPF_ALU | BPF_MUL | BPF_K, second_key),
-      /* 38 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 32 - DoorSockets::kFirstShareBits),
-      /* 39 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_MEM, 1),
-      /* 40 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_X, 0),
-      /* 41 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_MEM, 0),
-      /* 42 */ sock_filter BPF_STMT(BPF_ALU | BPF_ADD | BPF_X, 0),
-      /* 43 */ sock_filter BPF_STMT(BPF_RET | BPF_A, 0),
+      /* 10 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 4, 0),
+      /* 11 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+      /* 12 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kTimedHeader + kWhole, 0, 30),
+      /* 13 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kTimedHeader + kDataAt),
+      /* 14 */ sock_filter BPF_STMT(BPF_JMP | BPF_JA, 3),
+      /* 15 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+      /* 16 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kUntimedHeader + kWhole, 0, 26),
+      /* 17 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kUntimedHeader + kDataAt),
+      /* 18 */ sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 5),
+      /* 19 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstShareSocket),
+      /* 20 */ sock_filter BPF_STMT(BPF_ST, 0),
+      /* 21 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstShares - 1),
+      /* 22 */ sock_filter BPF_STMT(BPF_ST, 1),
+      /* 23 */ sock_filter BPF_STMT(BPF_JMP | BPF_JA, 4),
+      /* 24 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kFirstCookieSocket),
+      /* 25 */ sock_filter BPF_STMT(BPF_ST, 0),
+      /* 26 */ sock_filter BPF_STMT(BPF_LD | BPF_IMM, kCookieShares - 1),
+      /* 27 */ sock_filter BPF_STMT(BPF_ST, 1),
+      /* 28 */ sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(SKF_NET_OFF + 12)),
+      /* 29 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
+      /* 30 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 16),
+      /* 31 */ sock_filter BPF_STMT(BPF_ALU | BPF_XOR | BPF_X, 0),
+      /* 32 */ sock_filter BPF_STMT(BPF_ALU | BPF_MUL | BPF_K, first_key),
+      /* 33 */ sock_filter BPF_STMT(BPF_MISC | BPF_TAX, 0),
+      /* 34 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 15),
+      /* 35 */ sock_filter BPF_STMT(BPF_ALU | BPF_XOR | BPF_X, 0),
+      /* 36 */ sock_filter BPF_STMT(BPF_ALU | BPF_MUL | BPF_K, second_key),
+      /* 37 */ sock_filter BPF_STMT(BPF_ALU | BPF_RSH | BPF_K, 32 - DoorSockets::kFirstShareBits),
+      /* 38 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_MEM, 1),
+      /* 39 */ sock_filter BPF_STMT(BPF_ALU | BPF_AND | BPF_X, 0),
+      /* 40 */ sock_filter BPF_STMT(BPF_LDX | BPF_W | BPF_MEM, 0),
+      /* 41 */ sock_filter BPF_STMT(BPF_ALU | BPF_ADD | BPF_X, 0),
+      /* 42 */ sock_filter BPF_STMT(BPF_RET | BPF_A, 0),
+      /* 43 */ sock_filter BPF_STMT(BPF_RET | BPF_K, kUnreadSocket),
   };
 }
 
@@ -304,7 +304,7 @@ class HandshakeDoor::Keeper {
         if (event.data.ptr == nullptr) return;
         ready.push_back(static_cast<Share*>(event.data.ptr));
       }
-      std::ranges::rotate(ready, ready.begin() + static_cast<std::ptrdiff_t>(round % ready.size()));
+      std::rotate(ready.begin(), ready.begin() + static_cast<std::ptrdiff_t>(round % ready.size()), ready.end());
       ReadRound(ready);
     }
   }
