@@ -42,8 +42,10 @@ constexpr enet_uint32 kClosingTimeOutMs = 2'000;
 constexpr std::size_t kPacketOverheadBytes = 200;  // About what ENet keeps beside each packet's bytes.
 constexpr int kServerSocketBufferBytes = 4 * 1024 * 1024;
 constexpr Time kFarewellLimit = 300ms;
-// ENet reads at most 256 datagrams at a time; a poll reads so many times at most, while there is more to read.
+// ENet reads at most 256 datagrams at a time; a poll reads so many times at most, while there is more to read and
+// until it holds so many messages for the server, whose records ENet frees as it hands them over.
 constexpr int kMostReadsAPoll = 16;
+constexpr std::size_t kMostEventsAPoll = 4096;
 // First requests answered a second where the thread that serves the connections answers them itself.
 constexpr double kAnswersWithoutDoor = 20'000;
 // Both ends send several datagrams a second, the pings among them, so a peer silent this long has been cut off.
@@ -380,11 +382,11 @@ class ServerEnd final : public EnetListener, private Gate {
         events.push_back({.kind = Kind::Closed, .peer = id});
       }
     };
-    // Whatever ENet leaves of a read, the socket is read on until it is empty, or until this poll has read its share.
+    // Whatever ENet leaves of a read, the socket is read on until it is empty, or until this poll has done its share.
     for (int read = 1;; ++read) {
       SkipUnreadable(host_->socket);
       Service(host_.get(), *this, handle);
-      if (read == kMostReadsAPoll || !SkipUnreadable(host_->socket)) break;
+      if (read == kMostReadsAPoll || events.size() >= kMostEventsAPoll || !SkipUnreadable(host_->socket)) break;
     }
     return events;
   }

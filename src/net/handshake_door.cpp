@@ -36,12 +36,14 @@ constexpr AddressAllowances::Rate kTakenUpInAll{4096, std::chrono::microseconds(
 constexpr double kAnswersPerSecond = 512'000;
 constexpr Allowance::Span kAnswersBurst = 50ms;  // Of each share's part, and of what the pool may hold.
 
-// A flood from a few addresses fills only a few shares; each queue holds a burst of some thousands of requests.
+// A flood from a few addresses fills only a few shares. The queue of a share of first requests holds some 300 of them,
+// a class's and a flood's; one of requests with a cookie, 1,300: some 70 ms of a flood of made-up cookies at 600,000 a
+// second. The system counts twice what is asked for.
 constexpr std::uint32_t kHostSocket = DoorSockets::kHost, kUnreadSocket = DoorSockets::kUnread;
 constexpr std::uint32_t kFirstCookieSocket = DoorSockets::kFirstCookieShare;
 constexpr std::uint32_t kFirstShareSocket = DoorSockets::kFirstFirstShare;
 constexpr int kCookieShares = DoorSockets::kCookieShares, kFirstShares = DoorSockets::kFirstShares;
-constexpr int kShareBufferBytes = 512 * 1024;
+constexpr int kFirstShareBufferBytes = 128 * 1024, kCookieShareBufferBytes = 512 * 1024;
 constexpr int kUnreadBufferBytes = 1;  // The least the system allows.
 // Threads that read the door, each its own shares, so that the door keeps up with a flood that one core could not.
 constexpr int kKeepers = 2;
@@ -403,7 +405,10 @@ std::unique_ptr<HandshakeDoor> HandshakeDoor::Open(ENetHost& host, const ENetAdd
   bool is_open = true;
   for (int place = 0; is_open && place < 1 + kCookieShares + kFirstShares; ++place) {
     door.push_back(NewSocket());
-    const int bytes = place == 0 ? kUnreadBufferBytes : kShareBufferBytes;
+    const auto group_place = static_cast<std::uint32_t>(place) + kUnreadSocket;
+    const int bytes = group_place == kUnreadSocket      ? kUnreadBufferBytes
+                      : group_place < kFirstShareSocket ? kCookieShareBufferBytes
+                                                        : kFirstShareBufferBytes;
     setsockopt(door.back(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
     is_open = Bind(door.back(), host.address, true);
   }
