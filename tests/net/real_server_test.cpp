@@ -17,6 +17,7 @@
 #include "net/handshake_cookie.h"
 #include "net/room_server.h"
 #include "net/server_process.h"
+#include "sim/bare_peer.h"
 #include "sim/handshake_flood.h"
 #include "sim/loopback_address.h"
 #include "sim/nuisance.h"
@@ -27,6 +28,7 @@ namespace quillory::net {
 namespace {
 
 using namespace std::chrono_literals;
+using sim::BarePeer;
 using sim::LoopbackAddress;
 using sim::LoopbackNetwork;
 using testing::ElementsAre;
@@ -66,42 +68,6 @@ class RealServer : public testing::Test {
   std::optional<ServerProcess> server;
   Connector connector;
   std::list<Witness> witnesses;
-};
-
-// A bare ENet peer, to send what our own client never would, or to vanish without a word. It brings the server's
-// cookie back as our own client does.
-struct BarePeer {
-  explicit BarePeer(const Endpoint& to, std::uint32_t from = htonl(INADDR_LOOPBACK))
-      : host(HostAt(from), enet_host_destroy), server{htonl(INADDR_LOOPBACK), to.port} {
-    host->intercept = [](ENetHost* receiver, ENetEvent*) {
-      reply = ReadHandshakeReply({receiver->receivedData, receiver->receivedDataLength});
-      return reply ? 1 : 0;
-    };
-    peer = enet_host_connect(host.get(), &server, 1, 0);
-  }
-
-  bool IsConnected() {
-    ENetEvent event;
-    if (enet_host_service(host.get(), &event, 0) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) is_connected = true;
-    if (reply) {
-      enet_peer_reset(peer);
-      peer = enet_host_connect(host.get(), &server, 1, ntohl(std::exchange(reply, std::nullopt)->cookie));
-    }
-    enet_host_flush(host.get());
-    return is_connected;
-  }
-
-  static ENetHost* HostAt(std::uint32_t from) {
-    const ENetAddress local{.host = from};
-    return enet_host_create(&local, 1, 1, 0, 0);
-  }
-
-  static inline std::optional<HandshakeReply> reply;  // ENet's hook takes nothing but the host.
-  // Destroying it says nothing to the server: the peer vanishes.
-  std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host;
-  ENetAddress server;
-  ENetPeer* peer = nullptr;
-  bool is_connected = false;
 };
 
 TEST_F(RealServer, CarriesAMatchAndStopsCleanly) {
