@@ -18,6 +18,7 @@
 #include "net/handshake_cookie.h"
 #include "net/room_server.h"
 #include "net/server_process.h"
+#include "sim/bare_peer.h"
 #include "sim/handshake_flood.h"
 #include "sim/loopback_address.h"
 #include "sim/nuisance.h"
@@ -28,6 +29,7 @@ namespace quillory::net {
 namespace {
 
 using namespace std::chrono_literals;
+using sim::BarePeer;
 using sim::LoopbackAddress;
 using sim::LoopbackNetwork;
 using testing::ElementsAre;

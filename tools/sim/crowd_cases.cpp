@@ -18,6 +18,7 @@
 #include "sim/crowd.h"
 #include "sim/handshake_flood.h"
 #include "sim/loopback_address.h"
+#include "sim/mover.h"
 #include "sim/nuisance.h"
 #include "sim/slow_relay.h"
 
@@ -202,53 +203,6 @@ class Guesser final : public CrowdClient {
   int answered_ = 0, refused_ = 0, put_off_ = 0;
   std::set<std::string> found_;
   int lost_ = 0;
-};
-
-// A member of a match under way: it makes a call every so often, and notes how long the others' calls took to come.
-class Mover final : public CrowdClient {
- public:
-  Mover(Crowd& crowd, const net::Endpoint& server, std::uint32_t from, std::string room, bool creates,
-        Clock::duration interval, std::size_t call_bytes = 0)
-      : CrowdClient(crowd, server, from),
-        room_(std::move(room)),
-        creates_(creates),
-        interval_(interval),
-        padding_(call_bytes, 'x') {}
-
-  bool InRoom() const { return Client().InRoom(); }
-  int Sent() const { return sent_; }
-  std::vector<double>& DelaysMs() { return delays_ms_; }
-  void StartMoving() { is_moving_ = true; }
-
- private:
-  void OnServe() override {
-    if (!is_moving_ || !InRoom() || !IsReading() || Clock::now() < next_) return;
-    next_ = std::max(next_ + interval_, Clock::now() - interval_);
-    const std::int64_t sent_at =
-        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
-    net::Arguments arguments{sent_at};
-    if (!padding_.empty()) arguments.emplace_back(padding_);
-    Client().Call({1, "Stamp", std::move(arguments)}, net::Target::Others, net::Buffering::None);
-    ++sent_;
-    WakeAt(next_);
-  }
-  void OnConnected() override { Client().JoinLobby(); }
-  void OnLobbyJoined() override { creates_ ? Client().CreateRoom(room_, {}) : Client().JoinRoom(room_); }
-  void OnCall(net::ActorId, const net::RemoteCall& call) override {
-    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
-    if (const auto* sent_at = std::get_if<std::int64_t>(&call.arguments.at(0))) {
-      delays_ms_.push_back(static_cast<double>(now - *sent_at) / 1000);
-    }
-  }
-
-  std::string room_;
-  bool creates_;
-  Clock::duration interval_;
-  std::string padding_;
-  bool is_moving_ = false;
-  Clock::time_point next_{};
-  int sent_ = 0;
-  std::vector<double> delays_ms_;
 };
 
 std::string DrawCode(std::mt19937_64& random) {

@@ -16,15 +16,8 @@
 #include "net/handshake_cookie.h"
 
 namespace quillory::sim {
-namespace {
 
-// What an ENet client sends first: a header with its send time, and the one command that asks for a connection.
-struct [[gnu::packed]] ConnectDatagram {
-  ENetProtocolHeader header;
-  ENetProtocolConnect connect;
-};
-
-ConnectDatagram ConnectRequest(std::uint32_t connect_id, std::uint32_t cookie = 0) {
+ConnectDatagram ConnectRequest(std::uint32_t connect_id, std::uint32_t cookie) {
   ConnectDatagram datagram{};
   datagram.header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
   ENetProtocolConnect& connect = datagram.connect;
@@ -40,6 +33,18 @@ ConnectDatagram ConnectRequest(std::uint32_t connect_id, std::uint32_t cookie = 
   connect.data = cookie;  // In network byte order already.
   return datagram;
 }
+
+int SocketAt(std::uint32_t from, bool is_blocking) {
+  const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | (is_blocking ? 0 : SOCK_NONBLOCK), 0);
+  const sockaddr_in address{AF_INET, 0, {from}};
+  if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (socket >= 0) close(socket);
+    throw std::runtime_error(fmt::format("cannot send from a loopback address: {}", std::strerror(errno)));
+  }
+  return socket;
+}
+
+namespace {
 
 // The connection id that the server's answer to a request names, if the datagram is such an answer.
 std::optional<std::uint32_t> AnsweredId(std::span<const std::uint8_t> datagram) {
@@ -60,10 +65,6 @@ std::optional<std::uint32_t> AnsweredId(std::span<const std::uint8_t> datagram) 
   return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<std::uint32_t> FloodAddresses(int count) {
   std::vector<std::uint32_t> addresses;
   for (int index = 0; index < count; ++index) addresses.push_back(LoopbackAddress(LoopbackNetwork::Flood, index));
@@ -77,14 +78,7 @@ HandshakeFlood::HandshakeFlood(const net::Endpoint& server, int addresses, Sende
 
 HandshakeFlood::HandshakeFlood(const net::Endpoint& server, const std::vector<std::uint32_t>& sources, Senders senders)
     : server_host_(server.NumericHost().value()), server_port_(htons(server.port)), senders_(senders) {
-  for (const std::uint32_t from : sources) {
-    Source& source = sources_.emplace_back();
-    source.socket = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{AF_INET, 0, {from}};
-    if (source.socket < 0 || bind(source.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-      throw std::runtime_error(fmt::format("cannot send from a loopback address: {}", std::strerror(errno)));
-    }
-  }
+  for (const std::uint32_t from : sources) sources_.push_back({.socket = SocketAt(from)});
 }
 
 HandshakeFlood::~HandshakeFlood() {
@@ -111,6 +105,7 @@ std::vector<int> HandshakeFlood::Answered() {
       const std::optional<net::HandshakeReply> reply = net::ReadHandshakeReply(received);
       if (!reply || reply->kind != net::HandshakeReply::kCookie) continue;
       ++cookies_;
+      ++source.cookies;
       if (senders_ == Senders::MadeUp) continue;
       const ConnectDatagram again = ConnectRequest(reply->connectId, reply->cookie);
       sendto(source.socket, &again, sizeof again, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
@@ -120,16 +115,15 @@ std::vector<int> HandshakeFlood::Answered() {
   return counts;
 }
 
+std::vector<int> HandshakeFlood::CookiesEach() const {
+  std::vector<int> counts;
+  for (const Source& source : sources_) counts.push_back(source.cookies);
+  return counts;
+}
+
 CookieFlood::CookieFlood(const net::Endpoint& server, int sockets, int per_second)
     : server_host_(server.NumericHost().value()), server_port_(htons(server.port)) {
-  for (const std::uint32_t from : FloodAddresses(sockets)) {
-    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{AF_INET, 0, {from}};
-    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-      throw std::runtime_error(fmt::format("cannot send from a loopback address: {}", std::strerror(errno)));
-    }
-    sockets_.push_back(socket);
-  }
+  for (const std::uint32_t from : FloodAddresses(sockets)) sockets_.push_back(SocketAt(from, true));
   for (std::size_t index = 0; index < sockets_.size(); ++index)
     threads_.emplace_back(&CookieFlood::Run, this, sockets_[index], index, static_cast<double>(per_second) / sockets);
 }

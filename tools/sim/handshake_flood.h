@@ -3,6 +3,8 @@
 // and so brings back the cookies that the server answers to them.
 #pragma once
 
+#include <enet/enet.h>
+
 #include <atomic>
 #include <cstdint>
 #include <set>
@@ -13,6 +15,19 @@
 #include "sim/loopback_address.h"
 
 namespace quillory::sim {
+
+// What an ENet client sends first: a header with its send time, and the one command that asks for a connection.
+struct [[gnu::packed]] ConnectDatagram {
+  ENetProtocolHeader header;
+  ENetProtocolConnect connect;
+};
+
+// A request with this connection id, and with 0 or the cookie (in network byte order) as its data word.
+ConnectDatagram ConnectRequest(std::uint32_t connect_id, std::uint32_t cookie = 0);
+
+// A UDP socket bound to the loopback address `from` (network byte order), on a port of the system's. Throws
+// std::runtime_error when the address cannot be had.
+int SocketAt(std::uint32_t from, bool is_blocking = false);
 
 class HandshakeFlood {
  public:
@@ -34,11 +49,14 @@ class HandshakeFlood {
   // Real senders bring back each cookie that has come by then.
   std::vector<int> Answered();
   std::int64_t Cookies() const { return cookies_; }
+  // The cookies that have come to each address, as far as Answered has read.
+  std::vector<int> CookiesEach() const;
 
  private:
   struct Source {
     int socket = -1;
     std::set<std::uint32_t> answered;  // Connection ids.
+    int cookies = 0;
   };
 
   std::vector<Source> sources_;

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "sim/attack.h"
 #include "sim/bench.h"
 #include "sim/crowd_cases.h"
 #include "sim/load.h"
@@ -131,6 +132,41 @@ void AddCrowd(CLI::App& program) {
   });
 }
 
+void AddAttack(CLI::App& program) {
+  const auto options = std::make_shared<AttackOptions>();
+  CLI::App& command = *program.add_subcommand(
+      "attack", "Measures the real server under attacks on its own defences, beside a match and newcomers");
+  command.add_option("CASE", options->kase)->required()->check(CLI::IsMember(AttackCases()));
+  command.add_option("--rate", options->rate, "Datagrams a second of the flood, in all; 0 is flat out")
+      ->check(CLI::Range(0, 100'000'000));
+  command.add_option("--threads", options->threads, "That send the flood")->check(CLI::Range(1, 64));
+  command.add_option("--addresses", options->addresses, "Made-up addresses that the flood comes from")
+      ->check(CLI::Range(1, 60'000));
+  command.add_option("--seconds", options->seconds, "How long the flood lasts, or the members are watched")
+      ->check(CLI::Range(1, 3600));
+  command.add_option("--newcomers", options->newcomers, "How many, in place of the case's own number")
+      ->check(CLI::Range(0, 1000));
+  command.add_option("--after", options->afterSeconds, "lost-ring: seconds from the flood's end to the first newcomer")
+      ->check(CLI::Range(0.0, 3600.0));
+  command.add_option("--every", options->everySeconds, "Seconds between two newcomers")->check(CLI::Range(0.0, 60.0));
+  command.add_option("--kind", options->kind, "spoofed: first requests only, or mixed with made-up cookies")
+      ->check(CLI::IsMember({"first", "mixed"}));
+  command.add_option("--honest", options->honest, "spoofed: addresses that ask twice a second for 20 s")
+      ->check(CLI::Range(0, 10'000));
+  command.add_option("--real-addresses", options->realAddresses, "lost-ring: addresses that bring their cookies back")
+      ->check(CLI::Range(1, 250));
+  command.add_option("--real-rate", options->realRate, "lost-ring: requests a second from each of them")
+      ->check(CLI::Range(0, 10'000));
+  command.add_option("--members", options->members, "resend: members from one address, in place of the pair")
+      ->check(CLI::Range(1, 64));
+  command.add_option("--period-ms", options->periodMs, "resend: between two datagrams of each of them")
+      ->check(CLI::Range(10, 10'000));
+  command.add_option("--match", options->matchPlayers, "Players of the match beside the attack")
+      ->check(CLI::Range(2, 4));
+  command.add_flag("--slow", options->isSlow, "forged: the address's players behind a slow relay");
+  command.callback([options] { std::cout << RunAttack(*options) << '\n'; });
+}
+
 void AddScreens(CLI::App& program) {
   const auto options = std::make_shared<Gallery::Options>();
   CLI::App& command = *program.add_subcommand("screens", "Writes a picture of every screen and checks its texts");
@@ -154,6 +190,7 @@ int main(int argc, char** argv) {
   quillory::sim::AddBench(program);
   quillory::sim::AddLoad(program);
   quillory::sim::AddCrowd(program);
+  quillory::sim::AddAttack(program);
   quillory::sim::AddScreens(program);
   try {
     program.parse(argc, argv);
