@@ -9,13 +9,14 @@
 
 #include <thread>
 
-#include "bare_peer.h"
 #include "net/enet_transport.h"
+#include "sim/bare_peer.h"
 
 namespace quillory::net {
 namespace {
 
 using namespace std::chrono_literals;
+using sim::BarePeer;
 
 constexpr Time kPatience = 30s;
 

@@ -13,7 +13,6 @@
 #include <random>
 #include <thread>
 
-#include "bare_peer.h"
 #include "net/enet_transport.h"
 #include "net/handshake_cookie.h"
 #include "net/room_server.h"

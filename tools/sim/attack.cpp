@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "base/constants.h"
+#include "net/enet_datagrams.h"
 #include "net/server_process.h"
 #include "net/wire.h"
 #include "online/online_container_script.h"
@@ -244,7 +245,7 @@ class CookieBearers {
   };
 
   void Send(const Bearer& bearer, std::uint32_t cookie) {
-    const ConnectDatagram request = ConnectRequest(++last_id_, cookie);
+    const net::ConnectDatagram request = net::MakeConnectRequest(++last_id_, cookie);
     sendto(bearer.socket, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&server_), sizeof server_);
   }
 
@@ -277,9 +278,6 @@ class DeafMember {
   std::int64_t Spent() const { return spent_; }
 
  private:
-  // A sequence number of the room's channel far beyond any that the server sends in a run.
-  static constexpr enet_uint16 kNeverSent = 0xC000;
-
   // Until it is in its room it is an ordinary member, who acknowledges what comes.
   void Talk() {
     if (!peer_.is_connected) {
@@ -311,41 +309,20 @@ class DeafMember {
 
   // Reads what comes before ENet can, and notes the server's clock from it.
   void Listen() {
-    std::array<std::uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> datagram;
-    for (ssize_t size; (size = recv(peer_.host->socket, datagram.data(), datagram.size(), MSG_DONTWAIT)) >= 0;) {
-      pulled_ += size;
-      ENetProtocolHeader header;
-      if (static_cast<std::size_t>(size) < sizeof header) continue;
-      std::memcpy(&header, datagram.data(), sizeof header);
-      if ((ntohs(header.peerID) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) == 0) continue;
-      server_time_ = ntohs(header.sentTime);
-      heard_at_ = Clock::now();
-    }
+    const enet_uint16 their_time = peer_.latestTheirTime;
+    const std::size_t bytes = peer_.Drain();
+    pulled_ += static_cast<std::int64_t>(bytes);
+    if (bytes > 0 && peer_.latestTheirTime != their_time) heard_at_ = Clock::now();
   }
 
   // The acknowledgement carries the server's time as it is now, so that the server measures a round trip of a
   // millisecond or so, as it would of a member that acknowledged at once.
   void Speak() {
     next_word_ += period_;
-    const ENetPeer& peer = *peer_.peer;
     const net::Bytes ping = net::Encode(net::request::Ping{net::RealTime()});
-    struct [[gnu::packed]] Word {
-      ENetProtocolHeader header;
-      ENetProtocolAcknowledge acknowledge;
-      ENetProtocolSendUnsequenced ping;
-    } word{};
-    word.header.peerID = htons(peer.outgoingPeerID | peer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT |
-                               ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
-    word.header.sentTime = htons(static_cast<enet_uint16>(enet_time_get()));
-    word.acknowledge.header = {ENET_PROTOCOL_COMMAND_ACKNOWLEDGE, 0, htons(kNeverSent)};
-    word.acknowledge.receivedReliableSequenceNumber = htons(kNeverSent);
     const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - heard_at_);
-    word.acknowledge.receivedSentTime = htons(static_cast<enet_uint16>(server_time_ + since.count()));
-    word.ping.header = {int{ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED, 0, 0};
-    word.ping.unsequencedGroup = htons(++unsequenced_group_);
-    word.ping.dataLength = htons(static_cast<enet_uint16>(ping.size()));
-    const ENetBuffer pieces[] = {{&word, sizeof word}, {const_cast<std::uint8_t*>(ping.data()), ping.size()}};
-    spent_ += std::max(enet_socket_send(peer_.host->socket, &peer_.server, pieces, std::size(pieces)), 0);
+    spent_ += static_cast<std::int64_t>(
+        peer_.AcknowledgeNothing(static_cast<enet_uint16>(peer_.latestTheirTime + since.count()), ping));
   }
 
   BarePeer peer_;
@@ -354,9 +331,7 @@ class DeafMember {
   bool is_deaf_ = false;
   net::ActorId actor_ = 0;
   Clock::time_point next_word_{};
-  enet_uint16 server_time_ = 0;  // Of the last datagram that told it, by the server's clock of milliseconds.
-  Clock::time_point heard_at_ = Clock::now();
-  enet_uint16 unsequenced_group_ = 0;
+  Clock::time_point heard_at_ = Clock::now();  // When the latest of the server's times came.
   std::int64_t pulled_ = 0;
   std::int64_t spent_ = 0;
 };

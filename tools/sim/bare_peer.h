@@ -5,8 +5,9 @@
 #include <enet/enet.h>
 #include <netinet/in.h>
 
+#include <map>
 #include <memory>
-#include <optional>
+#include <span>
 
 #include "net/endpoint.h"
 #include "net/handshake_cookie.h"
@@ -20,12 +21,23 @@ struct BarePeer {
   // Serves the host once, and asks again with the cookie once it comes.
   bool IsConnected();
 
-  static inline std::optional<net::HandshakeReply> reply;  // ENet's hook takes nothing but the host.
+  // Takes what has come in off the socket before ENet can, and gives its bytes; notes the server's send time of the
+  // latest datagram that tells it.
+  std::size_t Drain();
+  // Tells the server that it is still there, with an acknowledgement of a message that it was never sent, and takes
+  // in nothing: a peer that makes the server keep all it sends. `their_time` is a send time of the server's, which the
+  // acknowledgement names as though it had come just now; an unsequenced message may go with it. Gives the bytes sent.
+  std::size_t AcknowledgeNothing(enet_uint16 their_time, std::span<const std::uint8_t> message = {});
+
+  // ENet's hook takes nothing but the host.
+  static inline std::map<const ENetHost*, net::HandshakeReply> replies;
   // Destroying it says nothing to the server: the peer vanishes.
   std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host;
   ENetAddress server;
   ENetPeer* peer = nullptr;
   bool is_connected = false;
+  enet_uint16 latestTheirTime = 0;
+  enet_uint16 unsequencedGroup = 0;
 };
 
 }  // namespace quillory::sim

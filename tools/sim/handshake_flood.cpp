@@ -13,26 +13,10 @@
 #include <span>
 #include <stdexcept>
 
+#include "net/enet_datagrams.h"
 #include "net/handshake_cookie.h"
 
 namespace quillory::sim {
-
-ConnectDatagram ConnectRequest(std::uint32_t connect_id, std::uint32_t cookie) {
-  ConnectDatagram datagram{};
-  datagram.header.peerID = htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
-  ENetProtocolConnect& connect = datagram.connect;
-  connect.header = {int{ENET_PROTOCOL_COMMAND_CONNECT} | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 0xFF, htons(1)};
-  connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
-  connect.mtu = htonl(ENET_HOST_DEFAULT_MTU);
-  connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-  connect.channelCount = htonl(1);
-  connect.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
-  connect.packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION);
-  connect.packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION);
-  connect.connectID = connect_id;
-  connect.data = cookie;  // In network byte order already.
-  return datagram;
-}
 
 int SocketAt(std::uint32_t from, bool is_blocking) {
   const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | (is_blocking ? 0 : SOCK_NONBLOCK), 0);
@@ -89,7 +73,7 @@ void HandshakeFlood::Send(int requests) {
   const sockaddr_in server{AF_INET, server_port_, {server_host_}};
   for (int i = 0; i < requests; ++i, ++sent_) {
     const Source& source = sources_[sent_ % std::ssize(sources_)];
-    const ConnectDatagram datagram = ConnectRequest(static_cast<std::uint32_t>(sent_));
+    const net::ConnectDatagram datagram = net::MakeConnectRequest(static_cast<std::uint32_t>(sent_));
     sendto(source.socket, &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
   }
 }
@@ -107,7 +91,7 @@ std::vector<int> HandshakeFlood::Answered() {
       ++cookies_;
       ++source.cookies;
       if (senders_ == Senders::MadeUp) continue;
-      const ConnectDatagram again = ConnectRequest(reply->connectId, reply->cookie);
+      const net::ConnectDatagram again = net::MakeConnectRequest(reply->connectId, reply->cookie);
       sendto(source.socket, &again, sizeof again, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
     }
     counts.push_back(static_cast<int>(source.answered.size()));
@@ -145,7 +129,7 @@ void CookieFlood::Run(int socket, std::uint64_t seed, double per_second) {
       std::this_thread::sleep_until(start + std::chrono::duration<double>(static_cast<double>(sent) / per_second));
     }
     for (int i = 0; i < kBetweenLooks; ++i) {
-      const ConnectDatagram datagram = ConnectRequest(random(), random() | 1);
+      const net::ConnectDatagram datagram = net::MakeConnectRequest(random(), random() | 1);
       sendto(socket, &datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&server), sizeof server);
     }
     sent_ += kBetweenLooks;

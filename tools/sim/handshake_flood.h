@@ -16,15 +16,6 @@
 
 namespace quillory::sim {
 
-// What an ENet client sends first: a header with its send time, and the one command that asks for a connection.
-struct [[gnu::packed]] ConnectDatagram {
-  ENetProtocolHeader header;
-  ENetProtocolConnect connect;
-};
-
-// A request with this connection id, and with 0 or the cookie (in network byte order) as its data word.
-ConnectDatagram ConnectRequest(std::uint32_t connect_id, std::uint32_t cookie = 0);
-
 // A UDP socket bound to the loopback address `from` (network byte order), on a port of the system's. Throws
 // std::runtime_error when the address cannot be had.
 int SocketAt(std::uint32_t from, bool is_blocking = false);

@@ -11,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "net/enet_datagrams.h"
 #include "sim/handshake_flood.h"
 
 namespace quillory::sim {
@@ -115,7 +116,7 @@ double SpoofedFlood::Rate() const {
 void SpoofedFlood::Run(int thread, double per_second) {
   SpoofingSocket& socket = *sockets_[thread];
   std::mt19937 random(std::random_device{}() + static_cast<std::uint32_t>(thread));
-  std::array<ConnectDatagram, kBatch> requests;
+  std::array<net::ConnectDatagram, kBatch> requests;
   std::array<SpoofingSocket::Datagram, kBatch> batch;
   const std::vector<std::uint32_t>& sources = options_.sources;
   // The threads start at different places in the list of senders, so that each address sends about as often.
@@ -138,7 +139,7 @@ void SpoofedFlood::Run(int thread, double per_second) {
     for (std::size_t i = 0; i < batch_size; ++i) {
       const bool is_first =
           options_.kind == Kind::FirstRequests || (options_.kind == Kind::Mixed && (sent + i) % 2 == 0);
-      requests[i] = ConnectRequest(random(), is_first ? 0 : random() | 1);
+      requests[i] = net::MakeConnectRequest(random(), is_first ? 0 : random() | 1);
       const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(&requests[i]),
                                                 options_.kind == Kind::Empty ? 0 : sizeof requests[i]);
       batch[i] = {sources[next_source++ % sources.size()], bytes};
