@@ -142,12 +142,14 @@ void SendUnreliableTo(ENetPeer* peer, const Bytes& message) {
 // some seconds its next try may come seconds after the line is back, and all that the peer is sent after it waits. So
 // when a peer is heard again after a silence, what it has not acknowledged is due again at once, with the wait of a
 // message sent for the first time: once a dropout, the oldest first, and no more than its allowance of bytes. And only
-// for a peer that has taken in something since it was last sent anything again this way, or since it connected: one
-// that never acknowledges anything and comes back after each second of silence is served by ENet's own tries, further
-// and further apart, and by nothing else.
+// for a peer that has since taken in as many messages as it was last sent again this way, or one since it connected:
+// one that never acknowledges anything, or a message now and then, and comes back after each second of silence is
+// served by ENet's own tries, further and further apart, and by nothing else.
 struct Resending {
-  enet_uint32 heardAt = 0;      // By ENet's clock, when the peer was last heard; 0 before.
-  std::uint64_t letGoThen = 0;  // Of the last resend that sent anything: what the peer's backlog had let go by then.
+  enet_uint32 heardAt = 0;  // By ENet's clock, when the peer was last heard; 0 before.
+  // Of the last resend that sent anything: what the peer's backlog had let go by then, and how many it sent again.
+  std::uint64_t letGoThen = 0;
+  std::uint64_t sentAgain = 1;
   double allowance = kResendBurstBytes;
   enet_uint32 allowedAt = 0;
 };
@@ -157,12 +159,13 @@ void ResendAfterSilence(ENetHost* host, ENetPeer& peer, Resending& resending, co
   const bool was_silent =
       resending.heardAt != 0 && ENET_TIME_DIFFERENCE(now, resending.heardAt) >= kSilenceBeforeResendMs;
   resending.heardAt = now;
-  if (!was_silent || peer.state != ENET_PEER_STATE_CONNECTED || resending.letGoThen == backlog.letGo) return;
+  const bool has_kept_up = backlog.letGo - resending.letGoThen >= resending.sentAgain;
+  if (!was_silent || peer.state != ENET_PEER_STATE_CONNECTED || !has_kept_up) return;
   resending.allowance = std::min(
       kResendBurstBytes, resending.allowance + ENET_TIME_DIFFERENCE(now, resending.allowedAt) * kResendBytesPerMs);
   resending.allowedAt = now;
   const enet_uint32 wait = peer.roundTripTime + 4 * peer.roundTripTimeVariance;  // As ENet sets it for a new message.
-  bool is_sent_again = false;
+  std::uint64_t sent_again = 0;
   for (ENetListIterator node = enet_list_begin(&peer.sentReliableCommands);
        node != enet_list_end(&peer.sentReliableCommands); node = enet_list_next(node)) {
     auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
@@ -171,10 +174,11 @@ void ResendAfterSilence(ENetHost* host, ENetPeer& peer, Resending& resending, co
     resending.allowance -= bytes;
     command.roundTripTimeout = wait;
     command.sentTime = now - std::min(wait, now);
-    is_sent_again = true;
+    ++sent_again;
   }
-  if (!is_sent_again) return;
+  if (sent_again == 0) return;
   resending.letGoThen = backlog.letGo;
+  resending.sentAgain = sent_again;
   peer.nextTimeout = now;
 }
 

@@ -145,18 +145,23 @@ class EnetClock {
 
 // Members that keep themselves alive with an acknowledgement of a message they were never sent, and take in nothing,
 // or nothing after the first few calls, would have had all that they owe sent again each time they came back after a
-// second of silence. They are sent no more than one that comes back just often enough not to be silent, which ENet's
-// own tries, further and further apart, serve. All stand beside a room that keeps calling, for half a minute of ENet's
-// clock.
+// second of silence; and one that acknowledges a single message each time it comes back keeps its acknowledgements
+// moving, and meets the resend's allowance. None is sent more than twice what one that comes back just often enough not
+// to be silent is sent, which ENet's own tries, further and further apart, serve. All stand beside a room that keeps
+// calling, for half a minute of ENet's clock.
 TEST_F(ServerEnd, ResendsAfterSilenceNothingToAPeerThatTakesNothingIn) {
   constexpr Time kStep = 10ms, kCallEvery = 200ms, kSpan = 30s, kFirstCalls = 500ms;
+  enum class Takes { Nothing, TheFirstCalls, OneEachTime };
   struct Member {
     Time comesBackEvery;
-    bool takesInTheFirstCalls;
+    Takes takes;
     std::unique_ptr<BarePeer> peer;
     std::size_t pulled = 0;
   };
-  std::array<Member, 3> members = {{{1100ms, false}, {1100ms, true}, {900ms, false}}};
+  std::array<Member, 4> members = {{{1100ms, Takes::Nothing},
+                                    {1100ms, Takes::TheFirstCalls},
+                                    {1100ms, Takes::OneEachTime},
+                                    {900ms, Takes::Nothing}}};
   for (Member& member : members) member.peer = std::make_unique<BarePeer>(address);
   ASSERT_TRUE(ServeUntil([&] {
     return std::ranges::all_of(members, [](Member& member) { return member.peer->IsConnected(); }) &&
@@ -171,14 +176,17 @@ TEST_F(ServerEnd, ResendsAfterSilenceNothingToAPeerThatTakesNothingIn) {
     }
     Serve();
     for (Member& member : members) {
-      if (member.takesInTheFirstCalls && since == kFirstCalls) member.peer->IsConnected();
+      if (member.takes == Takes::TheFirstCalls && since == kFirstCalls) member.peer->IsConnected();
       member.pulled += member.peer->Drain();
-      if (since % member.comesBackEvery == Time{}) member.peer->AcknowledgeNothing(member.peer->latestTheirTime);
+      if (since % member.comesBackEvery != Time{}) continue;
+      const enet_uint16 their_time = member.peer->latestTheirTime;
+      member.takes == Takes::OneEachTime ? member.peer->AcknowledgeOldest(their_time)
+                                         : member.peer->AcknowledgeNothing(their_time);
     }
   }
-  const std::size_t served_by_enet = members[2].pulled;
+  const std::size_t served_by_enet = members.back().pulled;
   EXPECT_GT(served_by_enet, 0u);
-  for (const Member& member : std::span(members).first(2)) {
+  for (const Member& member : std::span(members).first(3)) {
     EXPECT_LE(member.pulled, 2 * served_by_enet) << member.pulled << " bytes against " << served_by_enet;
   }
 }

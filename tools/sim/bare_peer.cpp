@@ -2,7 +2,9 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace quillory::sim {
@@ -47,12 +49,42 @@ std::size_t BarePeer::Drain() {
     ENetProtocolHeader header;
     if (static_cast<std::size_t>(size) < sizeof header) continue;
     std::memcpy(&header, datagram.data(), sizeof header);
-    if ((ntohs(header.peerID) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0) latestTheirTime = ntohs(header.sentTime);
+    const bool is_timed = (ntohs(header.peerID) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+    if (is_timed) latestTheirTime = ntohs(header.sentTime);
+    // The reliable messages among its commands.
+    std::span<const std::uint8_t> commands = std::span(datagram).first(static_cast<std::size_t>(size));
+    commands = commands.subspan(is_timed ? sizeof header : offsetof(ENetProtocolHeader, sentTime));
+    while (commands.size() >= sizeof(ENetProtocolCommandHeader)) {
+      ENetProtocol command{};
+      std::memcpy(&command, commands.data(), std::min(sizeof command, commands.size()));
+      const enet_uint8 kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+      std::size_t length = enet_protocol_command_size(kind);
+      if (length == 0) break;
+      if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) length += ntohs(command.sendReliable.dataLength);
+      if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) length += ntohs(command.sendFragment.dataLength);
+      if (kind == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) length += ntohs(command.sendUnsequenced.dataLength);
+      if ((kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE || kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) &&
+          command.header.channelID == 0) {
+        unacknowledged.insert(ntohs(command.header.reliableSequenceNumber));
+      }
+      commands = commands.subspan(std::min(length, commands.size()));
+    }
   }
   return bytes;
 }
 
 std::size_t BarePeer::AcknowledgeNothing(enet_uint16 their_time, std::span<const std::uint8_t> message) {
+  return Acknowledge(kNeverSent, their_time, message);
+}
+
+std::size_t BarePeer::AcknowledgeOldest(enet_uint16 their_time) {
+  if (unacknowledged.empty()) return AcknowledgeNothing(their_time);
+  const enet_uint16 oldest = *unacknowledged.begin();
+  unacknowledged.erase(unacknowledged.begin());
+  return Acknowledge(oldest, their_time, {});
+}
+
+std::size_t BarePeer::Acknowledge(enet_uint16 sequence, enet_uint16 their_time, std::span<const std::uint8_t> message) {
   struct [[gnu::packed]] Word {
     ENetProtocolHeader header;
     ENetProtocolAcknowledge acknowledge;
@@ -61,8 +93,8 @@ std::size_t BarePeer::AcknowledgeNothing(enet_uint16 their_time, std::span<const
   word.header.peerID = htons(peer->outgoingPeerID | peer->outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT |
                              ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
   word.header.sentTime = htons(static_cast<enet_uint16>(enet_time_get()));
-  word.acknowledge.header = {ENET_PROTOCOL_COMMAND_ACKNOWLEDGE, 0, htons(kNeverSent)};
-  word.acknowledge.receivedReliableSequenceNumber = htons(kNeverSent);
+  word.acknowledge.header = {ENET_PROTOCOL_COMMAND_ACKNOWLEDGE, 0, htons(sequence)};
+  word.acknowledge.receivedReliableSequenceNumber = htons(sequence);
   word.acknowledge.receivedSentTime = htons(their_time);
   word.message.header = {int{ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED} | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED, 0, 0};
   word.message.unsequencedGroup = htons(++unsequencedGroup);
