@@ -15,8 +15,8 @@
 // holds, and now and then flush it, damage some of its lines and read it again. Each typed read gives what the value
 // that was set gives: an int as itself, as a float and as its digits; a float as itself, cut toward zero for an int,
 // and as a text that reads back into the same float; a text as itself. Read again, the profile holds what it was left
-// with, but for what the damage cost: only the entries on lines that were replaced by bytes that start no entry, or on
-// the line that the file is cut off in or after, may be lost; an entry whose comma was dropped ends with its line.
+// with, but for what the damage cost: only the entries on lines that were replaced by bytes that start no entry, and
+// those from the line that the file is cut off in on, may be lost; an entry whose comma was dropped ends with its line.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
