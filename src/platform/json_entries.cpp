@@ -164,7 +164,9 @@ class Reader {
       std::optional<std::string> text = TextIn(start, end);
       return text ? std::optional<nlohmann::json>(std::move(*text)) : std::nullopt;
     }
-    if (end - start > kLongestBareValue) return std::nullopt;
+    // The parser, handed a bare value alone, would pass over a byte order mark before it, which only the start of the
+    // text may have.
+    if (end - start > kLongestBareValue || !IsBareValue(text_.substr(start, end - start))) return std::nullopt;
     nlohmann::json value = nlohmann::json::parse(text_.substr(start, end - start), nullptr, false);
     return value.is_discarded() ? std::nullopt : std::optional(std::move(value));
   }

@@ -8,6 +8,8 @@
 #include <concepts>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -24,6 +26,16 @@ namespace quillory::net::fuzz {
 
 inline void Expect(bool holds, std::string_view what) {
   if (!holds) Fail(what);
+}
+
+// What an event is, to tell in a broken property what came in the place of what.
+inline std::string KindOf(const Event& event) {
+  constexpr const char* kEvents[] = {"a goodbye",     "a welcome",     "a pong",         "the lobby",
+                                     "a room joined", "a failed join", "a room left",    "a refusal",
+                                     "a newcomer",    "a leaver",      "new properties", "a changed room",
+                                     "a new object",  "a call",        "a receipt",      "a join that waits its turn"};
+  static_assert(std::size(kEvents) == std::variant_size_v<Event>);
+  return kEvents[event.index()];
 }
 
 class Source {

@@ -8,10 +8,20 @@
 // - the members of a room agree on who is in it, who the master is and what objects there are; an actor is numbered
 //   above those before it, and everyone that an event names is a member, but for the senders of the story that a
 //   newcomer hears.
+// And beside it runs a model of the server as docs/protocol.md tells it, which says what each connection must be sent,
+// to the byte and in order: the answer that each request gets, who hears of a call (the others, or all with the echo,
+// and a receipt for its sender), what a late joiner hears of the room's story (its objects and the calls kept for
+// late joiners, of a call kept as the latest only the last of its sender, view and name, and nothing of a leaver's
+// objects), the pong to each ping by the lane beside the stream, and the queue of put-off guesses: which request is
+// refused for its connection's guesses, which waits for its address's, and when and in what order those that wait are
+// answered. Only when the server lets go of the silent and the idle is its own: the model takes that as it comes,
+// where the limits allow it, and holds the server to letting go by the next of its looks, four times a second.
 #include <algorithm>
+#include <deque>
 #include <set>
 
 #include "fuzz/message_source.h"
+#include "net/allowance.h"
 #include "net/room_server.h"
 
 namespace quillory::net::fuzz {
@@ -37,6 +47,7 @@ struct Line {
   bool isClosedByServer = false;
   bool isDropped = false;
   bool saidGoodbye = false;
+  bool isInLobby = false;
   bool isQueued = false;  // Its creation or join waits its turn at the server.
 
   // Its room, while it is in one.
@@ -127,6 +138,10 @@ class Ledger {
     Expect(hello && std::holds_alternative<request::Hello>(*hello), "a connection was welcomed without a hello");
     line.version = std::get<request::Hello>(*hello).gameVersion;
   }
+  void Note(Line& line, const event::LobbyJoined&) {
+    Expect(line.version.has_value(), "a connection was answered before its welcome");
+    line.isInLobby = true;
+  }
   void Note(Line& line, const event::JoinQueued&) {
     Expect(line.version.has_value(), "a connection was put in the queue before its welcome");
     Expect(!line.isQueued && !line.room, "a connection was put in the queue while it waited there or was in a room");
@@ -199,34 +214,492 @@ class Ledger {
   std::map<PeerId, Line> lines_;
 };
 
+// What the server is expected to do with one connection next.
+struct Expected {
+  enum class Kind { Message, Unreliable, Close };
+  Kind kind;
+  Bytes message;
+};
+
+// What the server was to do, to tell what it did in its place.
+std::string WhatWasDue(const Expected& expected) {
+  if (expected.kind == Expected::Kind::Close) return "closing the connection";
+  return KindOf(*DecodeEvent(expected.message)) + (expected.kind == Expected::Kind::Unreliable ? " by the lane" : "");
+}
+
+// The server as docs/protocol.md tells it. Each arrival is taken in the order that the server takes it, and what each
+// connection must be sent is queued for it; the server's sends and closes are then checked off those queues as they
+// come.
+class Model {
+ public:
+  explicit Model(const ServerLimits& limits) : limits_(limits) {}
+
+  // One service: what has arrived, then the guesses that may go now.
+  void Serve(const std::vector<TransportEvent>& arrivals, Time now) {
+    now_ = now;
+    for (const TransportEvent& arrival : arrivals) Take(arrival);
+    ServeWaiting();
+  }
+
+  void Sent(PeerId peer, const Bytes& message, bool is_unreliable) {
+    if (dropped_.contains(peer)) return;  // The transport delivers nothing more to it.
+    std::deque<Expected>& expected = expected_[peer];
+    const Expected::Kind kind = is_unreliable ? Expected::Kind::Unreliable : Expected::Kind::Message;
+    if (!expected.empty() && expected.front().kind == kind && expected.front().message == message) {
+      expected.pop_front();
+      return;
+    }
+    // Letting go of an idle connection is the server's to time.
+    Client* client = Find(peer);
+    const std::optional<Event> event = DecodeEvent(message);
+    const auto* goodbye = event ? std::get_if<event::Goodbye>(&*event) : nullptr;
+    if (expected.empty() && client && goodbye && goodbye->cause == DisconnectCause::Idle && !is_unreliable) {
+      Expect(!client->room && now_ - client->idleSince > limits_.idle && !IsSilent(*client),
+             "the server let go of a connection as idle that was not");
+      expected.push_back({Expected::Kind::Close});
+      return Forget(peer);
+    }
+    const std::string sent = (event ? KindOf(*event) : "what is no event") + (is_unreliable ? " by the lane" : "");
+    if (expected.empty()) Fail("the server sent " + sent + ", which the protocol does not have it send");
+    const std::string due = WhatWasDue(expected.front());
+    Fail("the server sent " + sent +
+         (sent == due ? " other than the protocol has it send" : " in the place of " + due));
+  }
+
+  void Closed(PeerId peer, bool is_drop) {
+    std::deque<Expected>& expected = expected_[peer];
+    if (is_drop) {
+      // Letting go of a silent connection is the server's to time too.
+      const Client* client = Find(peer);
+      Expect(client && IsSilent(*client), "the server dropped a connection that was not silent");
+      dropped_.insert(peer);
+      expected.clear();
+      return Forget(peer);
+    }
+    if (expected.empty()) Fail("the server closed a connection that the protocol does not have it close");
+    if (expected.front().kind != Expected::Kind::Close) {
+      Fail("the server closed a connection in the place of " + WhatWasDue(expected.front()));
+    }
+    expected.pop_front();
+  }
+
+  // After each service: all that was due has been sent, and nobody who has been silent or idle for a look longer is
+  // kept.
+  void CheckServed() const {
+    for (const auto& [peer, expected] : expected_) {
+      if (!expected.empty()) Fail("the server did not send " + WhatWasDue(expected.front()) + ", nor what follows it");
+    }
+    for (const auto& [peer, client] : clients_) {
+      Expect(now_ - client.lastHeard <= limits_.silence + kLookInterval, "the server keeps a silent connection");
+      Expect(client.room || now_ - client.idleSince <= limits_.idle + kLookInterval,
+             "the server keeps a connection that is idle");
+    }
+  }
+
+  std::size_t ClientCount() const { return clients_.size(); }
+
+ private:
+  // How often the server looks for the silent and the idle.
+  static constexpr Time kLookInterval{250};
+  // A connection's creations and joins by name up to this many are its first tries.
+  static constexpr int kFirstTries = 2;
+  static constexpr std::size_t kMostProperties = 16;
+  static constexpr int kMostObjects = 8;
+  static constexpr std::size_t kKeptOverheadBytes = 64;
+
+  using Guess = std::variant<request::CreateRoom, request::JoinRoom>;
+  // A call that only its latest is kept of: its sender, view and name.
+  using Latest = std::tuple<ActorId, ViewId, std::string>;
+
+  struct Client {
+    std::uint32_t address = 0;
+    Time lastHeard{};
+    Time idleSince{};
+    double allowance = 0;  // Requests that it may send at once.
+    Allowance guesses;
+    int tries = 0;
+    bool isWaiting = false;
+    std::optional<std::string> version;
+    bool isInLobby = false;
+    Properties properties;
+    std::optional<RoomKey> room;
+    ActorId actor = 0;
+  };
+  struct Kept {
+    ActorId owner;  // Of the view.
+    Bytes message;
+    std::optional<Latest> latest;
+  };
+  struct ModelRoom {
+    RoomInfo info;
+    std::map<ActorId, PeerId> members;  // By actor, so the longest-standing first.
+    std::map<ActorId, int> objects;
+    ActorId lastActor = 0;
+    std::vector<Kept> story;
+    std::size_t storyBytes = 0;
+    bool isSealed = false;
+  };
+  struct AddressGuesses {
+    Allowance any;
+    Allowance firstTries;
+  };
+  struct Waiting {
+    PeerId peer;
+    Guess guess;
+    Time asked;
+  };
+
+  Client* Find(PeerId peer) {
+    const auto found = clients_.find(peer);
+    return found == clients_.end() ? nullptr : &found->second;
+  }
+  bool IsSilent(const Client& client) const { return now_ - client.lastHeard > limits_.silence; }
+
+  void Send(PeerId peer, const Event& event) { expected_[peer].push_back({Expected::Kind::Message, Encode(event)}); }
+  void SendToRoom(const ModelRoom& room, const Event& event, ActorId except = 0) {
+    const Bytes message = Encode(event);
+    for (const auto& [actor, peer] : room.members) {
+      if (actor != except) expected_[peer].push_back({Expected::Kind::Message, message});
+    }
+  }
+  void Expel(PeerId peer, DisconnectCause cause) {
+    Send(peer, event::Goodbye{cause});
+    expected_[peer].push_back({Expected::Kind::Close});
+    Forget(peer);
+  }
+
+  void Take(const TransportEvent& arrival) {
+    if (arrival.kind == TransportEvent::Kind::Opened) {
+      int& connections = connections_[arrival.address];
+      if (connections >= limits_.connectionsPerAddress) {
+        Send(arrival.peer, event::Goodbye{DisconnectCause::TooManyConnections});
+        expected_[arrival.peer].push_back({Expected::Kind::Close});
+        return;
+      }
+      ++connections;
+      clients_[arrival.peer] = {.address = arrival.address,
+                                .lastHeard = now_,
+                                .idleSince = now_,
+                                .allowance = static_cast<double>(limits_.messageBurst)};
+      return;
+    }
+    Client* client = Find(arrival.peer);
+    if (!client) return;
+    if (arrival.kind == TransportEvent::Kind::Closed) return Forget(arrival.peer);
+    // So many at once, then so many a second.
+    const double earned = std::chrono::duration<double>(now_ - client->lastHeard).count() * limits_.messagesPerSecond;
+    client->allowance = std::min<double>(client->allowance + earned, limits_.messageBurst) - 1;
+    client->lastHeard = now_;
+    if (client->allowance < 0) return Expel(arrival.peer, DisconnectCause::TooFast);
+    const std::optional<Request> request = DecodeRequest(arrival.message);
+    const bool is_hello = request && std::holds_alternative<request::Hello>(*request);
+    const bool is_ping = request && std::holds_alternative<request::Ping>(*request);
+    if (!request || is_hello == client->version.has_value() || (arrival.isUnreliable && !is_ping)) {
+      return Expel(arrival.peer, DisconnectCause::BadMessage);
+    }
+    std::visit([&](const auto& what) { Handle(arrival.peer, *client, what); }, *request);
+  }
+
+  void Handle(PeerId peer, Client& client, const request::Hello& hello) {
+    if (hello.protocol != kProtocolVersion) return Expel(peer, DisconnectCause::OtherProtocol);
+    if (hello.gameVersion.size() > kMaxNameBytes) return Expel(peer, DisconnectCause::BadMessage);
+    client.version = hello.gameVersion;
+    Send(peer, event::Welcome{});
+  }
+  void Handle(PeerId peer, Client&, const request::Ping& ping) {
+    const event::Pong pong{ping.sent, now_, static_cast<std::uint32_t>(clients_.size())};
+    expected_[peer].push_back({Expected::Kind::Unreliable, Encode(pong)});
+  }
+  void Handle(PeerId peer, Client& client, const request::JoinLobby&) {
+    client.isInLobby = true;
+    Send(peer, event::LobbyJoined{});
+  }
+  void Handle(PeerId peer, Client& client, const request::SetProperties& request) {
+    if (request.properties.size() > kMostProperties) return Expel(peer, DisconnectCause::BadMessage);
+    client.properties = request.properties;
+    if (!client.room) return;
+    ModelRoom& room = rooms_.at(*client.room);
+    Player& player = *room.info.Find(client.actor);
+    player.properties = request.properties;
+    SendToRoom(room, event::PropertiesChanged{player});
+  }
+  void Handle(PeerId peer, Client& client, const request::LeaveRoom&) {
+    LeaveRoom(peer, client);
+    Send(peer, event::RoomLeft{});
+  }
+  void Handle(PeerId peer, Client& client, const request::CreateRoom& request) { TakeGuess(peer, client, request); }
+  void Handle(PeerId peer, Client& client, const request::JoinRoom& request) { TakeGuess(peer, client, request); }
+  void Handle(PeerId peer, Client& client, const request::JoinRandomRoom&) {
+    if (!client.isInLobby || client.room || client.isWaiting) return Send(peer, event::JoinFailed{Refusal::NotInLobby});
+    // The fullest of the version's visible rooms that has a seat, the first by name of those as full.
+    ModelRoom* fullest = nullptr;
+    for (auto& [key, room] : rooms_) {
+      if (key.first != *client.version || !room.info.options.visible || WhyNotJoinable(room)) continue;
+      if (!fullest || room.info.players.size() > fullest->info.players.size()) fullest = &room;
+    }
+    if (!fullest) return Send(peer, event::JoinFailed{Refusal::NoRandomRoom});
+    Join(peer, client, *fullest);
+  }
+  // What only a member may ask.
+  template <class InRoom>
+  void Handle(PeerId peer, Client& client, const InRoom& request) {
+    if (!client.room) return Send(peer, event::Refused{Refusal::NotInRoom});
+    ModelRoom& room = rooms_.at(*client.room);
+    if (const std::optional<Refusal> refusal = Ask(room, client.actor, request)) {
+      Send(peer, event::Refused{*refusal});
+    }
+  }
+
+  std::optional<Refusal> Ask(ModelRoom& room, ActorId, const request::SetVisible& request) {
+    room.info.options.visible = request.visible;
+    return AnnounceChange(room);
+  }
+  std::optional<Refusal> Ask(ModelRoom& room, ActorId, const request::SetOpen& request) {
+    if (request.open && room.isSealed) return Refusal::RoomClosed;
+    room.info.options.open = request.open;
+    return AnnounceChange(room);
+  }
+  std::optional<Refusal> Ask(ModelRoom& room, ActorId sender, const request::SetMaster& request) {
+    if (sender != room.info.master) return Refusal::NotMaster;
+    if (!room.members.contains(request.actor)) return Refusal::NotInRoom;
+    room.info.master = request.actor;
+    return AnnounceChange(room);
+  }
+  std::optional<Refusal> Ask(ModelRoom& room, ActorId sender, const request::Instantiate& request) {
+    int& objects = room.objects[sender];
+    if (objects == kMostObjects) return Refusal::TooManyObjects;
+    const event::Instantiated made{sender * kViewsPerActor + ++objects, request.templateName};
+    SendToRoom(room, made);
+    Keep(room, sender, Encode(made), std::nullopt);
+    return std::nullopt;
+  }
+  std::optional<Refusal> Ask(ModelRoom& room, ActorId sender, const request::Call& request) {
+    const ViewId view = request.call.view;
+    const int ordinal = view % kViewsPerActor;
+    const bool is_own = OwnerOf(view) == sender && ordinal >= 1 && ordinal <= room.objects[sender];
+    if (!IsSceneView(view) && !is_own) return Refusal::NotYourView;
+    const event::Called called{sender, request.call};
+    SendToRoom(room, called, request.echo ? 0 : sender);
+    if (request.ticket != 0) Send(room.members.at(sender), event::Receipt{request.ticket});
+    if (request.buffering == Buffering::ForLateJoiners) Keep(room, OwnerOf(view), Encode(called), std::nullopt);
+    if (request.buffering == Buffering::LatestForLateJoiners) {
+      Keep(room, OwnerOf(view), Encode(called), Latest{sender, view, request.call.name});
+    }
+    return std::nullopt;
+  }
+  std::optional<Refusal> AnnounceChange(const ModelRoom& room) {
+    SendToRoom(room, event::RoomChanged{room.info.options, room.info.master});
+    return std::nullopt;
+  }
+
+  // The story that a newcomer hears: each event counts its bytes and 64 more, and a latest its name once more. Beyond
+  // the limit the story is dropped and the room closed for good.
+  void Keep(ModelRoom& room, ActorId owner, Bytes message, std::optional<Latest> latest) {
+    if (room.isSealed) return;
+    if (latest) std::erase_if(room.story, [&](const Kept& kept) { return kept.latest == latest; });
+    room.story.push_back({owner, std::move(message), std::move(latest)});
+    CountStory(room);
+    if (room.storyBytes <= limits_.roomBufferBytes) return;
+    room.isSealed = true;
+    room.story.clear();
+    room.storyBytes = 0;
+    room.info.options.open = false;
+    AnnounceChange(room);
+  }
+  static void CountStory(ModelRoom& room) {
+    room.storyBytes = 0;
+    for (const Kept& kept : room.story) {
+      room.storyBytes +=
+          kept.message.size() + kKeptOverheadBytes + (kept.latest ? std::get<std::string>(*kept.latest).size() : 0);
+    }
+  }
+
+  static std::optional<Refusal> WhyNotJoinable(const ModelRoom& room) {
+    if (!room.info.options.open) return Refusal::RoomClosed;
+    if (room.members.size() >= room.info.options.maxPlayers) return Refusal::RoomFull;
+    return std::nullopt;
+  }
+
+  void Join(PeerId peer, Client& client, ModelRoom& room) {
+    const ActorId actor = ++room.lastActor;
+    room.info.players.push_back({actor, client.properties});
+    if (room.members.empty()) room.info.master = actor;
+    SendToRoom(room, event::PlayerJoined{room.info.players.back()});
+    room.members[actor] = peer;
+    Send(peer, event::RoomJoined{actor, room.info});
+    for (const Kept& kept : room.story) expected_[peer].push_back({Expected::Kind::Message, kept.message});
+    client.room = RoomKey{*client.version, room.info.name};
+    client.actor = actor;
+  }
+
+  void LeaveRoom(PeerId peer, Client& client) {
+    StopWaiting(peer, client);
+    if (!client.room) return;
+    const RoomKey key = *std::exchange(client.room, std::nullopt);
+    client.idleSince = now_;
+    ModelRoom& room = rooms_.at(key);
+    const ActorId actor = client.actor;
+    room.members.erase(actor);
+    std::erase_if(room.info.players, [&](const Player& player) { return player.actor == actor; });
+    std::erase_if(room.story, [&](const Kept& kept) { return kept.owner == actor; });
+    CountStory(room);
+    if (room.info.master == actor && !room.members.empty()) room.info.master = room.members.begin()->first;
+    SendToRoom(room, event::PlayerLeft{actor, room.info.master});
+    if (room.members.empty()) rooms_.erase(key);
+  }
+
+  void Forget(PeerId peer) {
+    Client& client = clients_.at(peer);
+    LeaveRoom(peer, client);
+    if (--connections_[client.address] == 0) connections_.erase(client.address);
+    clients_.erase(peer);
+  }
+
+  // --- Guesses ---
+
+  // Beyond its connection's own allowance a guess is refused with the time to wait; beyond its address's, or behind
+  // others of its address, it waits its turn.
+  void TakeGuess(PeerId peer, Client& client, const Guess& guess) {
+    ++client.tries;
+    if (!client.isInLobby || client.room || client.isWaiting) return Send(peer, event::JoinFailed{Refusal::NotInLobby});
+    const Time wait = std::chrono::ceil<Time>(client.guesses.Wait(now_, limits_.guessBurst, limits_.guessInterval));
+    if (wait > Time{}) return Send(peer, event::JoinFailed{Refusal::TooManyGuesses, wait});
+    std::vector<Waiting>& waiting = waiting_[client.address];
+    if (!waiting.empty() || !MayGuessNow(client)) {
+      waiting.push_back({peer, guess, now_});
+      client.isWaiting = true;
+      return Send(peer, event::JoinQueued{});
+    }
+    Guessed(peer, client, guess);
+    if (waiting.empty()) waiting_.erase(client.address);
+  }
+
+  bool MayGuessNow(const Client& client) {
+    AddressGuesses& guesses = address_guesses_[client.address];
+    return guesses.any.Wait(now_, limits_.addressGuessBurst, limits_.addressGuessInterval) == Allowance::Span{} ||
+           (client.tries <= kFirstTries &&
+            guesses.firstTries.Wait(now_, limits_.firstTryBurst, limits_.firstTryInterval) == Allowance::Span{});
+  }
+
+  // A guess that is made costs the connection one of its own, and its address one of all or, when those are spent,
+  // one of the first tries.
+  void CountGuess(Client& client) {
+    client.guesses.Spend(now_, limits_.guessInterval);
+    AddressGuesses& guesses = address_guesses_[client.address];
+    const bool is_spent =
+        guesses.any.Wait(now_, limits_.addressGuessBurst, limits_.addressGuessInterval) > Allowance::Span{};
+    if (is_spent && client.tries <= kFirstTries) {
+      guesses.firstTries.Spend(now_, limits_.firstTryInterval);
+    } else {
+      guesses.any.Spend(now_, limits_.addressGuessInterval);
+    }
+  }
+
+  // A creation is always a guess; a join only when it finds no room to enter.
+  void Guessed(PeerId peer, Client& client, const Guess& guess) {
+    const RoomKey key{*client.version, std::visit([](const auto& request) { return request.name; }, guess)};
+    if (const auto* create = std::get_if<request::CreateRoom>(&guess)) {
+      CountGuess(client);
+      const RoomOptions& options = create->options;
+      if (key.second.empty() || key.second.size() > kMaxNameBytes || options.maxPlayers < 1 ||
+          options.maxPlayers > kMaxRoomPlayers) {
+        return Send(peer, event::JoinFailed{Refusal::BadRoomOptions});
+      }
+      if (rooms_.contains(key)) return Send(peer, event::JoinFailed{Refusal::RoomExists});
+      return Join(peer, client, rooms_[key] = ModelRoom{.info = {key.second, options}});
+    }
+    const auto found = rooms_.find(key);
+    const std::optional<Refusal> refusal = found == rooms_.end() ? Refusal::NoSuchRoom : WhyNotJoinable(found->second);
+    if (!refusal) return Join(peer, client, found->second);
+    CountGuess(client);
+    Send(peer, event::JoinFailed{*refusal});
+  }
+
+  // Each guess that comes free goes to the connection that has tried least, then to a join before a creation, then to
+  // the one that asked first.
+  void ServeWaiting() {
+    for (auto entry = waiting_.begin(); entry != waiting_.end();) {
+      std::vector<Waiting>& waiting = entry->second;
+      for (;;) {
+        const auto rank = [&](const Waiting& one) {
+          const Client& client = clients_.at(one.peer);
+          return std::tuple(!MayGuessNow(client), client.tries, std::holds_alternative<request::CreateRoom>(one.guess),
+                            one.asked);
+        };
+        const auto next = std::ranges::min_element(waiting, {}, rank);
+        if (next == waiting.end() || std::get<0>(rank(*next))) break;
+        const Waiting chosen = std::move(*next);
+        waiting.erase(next);
+        Client& client = clients_.at(chosen.peer);
+        client.isWaiting = false;
+        Guessed(chosen.peer, client, chosen.guess);
+      }
+      entry = waiting.empty() ? waiting_.erase(entry) : std::next(entry);
+    }
+  }
+
+  void StopWaiting(PeerId peer, Client& client) {
+    if (!std::exchange(client.isWaiting, false)) return;
+    std::vector<Waiting>& waiting = waiting_.at(client.address);
+    std::erase_if(waiting, [&](const Waiting& one) { return one.peer == peer; });
+    if (waiting.empty()) waiting_.erase(client.address);
+  }
+
+  ServerLimits limits_;
+  Time now_{};
+  std::map<PeerId, Client> clients_;
+  std::map<std::uint32_t, int> connections_;
+  std::map<RoomKey, ModelRoom> rooms_;
+  std::map<std::uint32_t, AddressGuesses> address_guesses_;
+  std::map<std::uint32_t, std::vector<Waiting>> waiting_;
+  std::map<PeerId, std::deque<Expected>> expected_;
+  std::set<PeerId> dropped_;
+};
+
 class ScriptedListener final : public Listener {
  public:
-  explicit ScriptedListener(Ledger& ledger) : ledger_(ledger) {}
+  ScriptedListener(Ledger& ledger, Model& model) : ledger_(ledger), model_(model) {}
 
   std::vector<TransportEvent> Poll() override { return std::exchange(arrivals, {}); }
-  void Send(PeerId peer, const Bytes& message) override { ledger_.Sent(peer, message); }
-  void Close(PeerId peer) override { ledger_.Closed(peer, false); }
-  void Drop(PeerId peer) override { ledger_.Closed(peer, true); }
+  void Send(PeerId peer, const Bytes& message) override { Sent(peer, message, false); }
+  void SendUnreliable(PeerId peer, const Bytes& message) override { Sent(peer, message, true); }
+  void Close(PeerId peer) override { Closed(peer, false); }
+  void Drop(PeerId peer) override { Closed(peer, true); }
 
   std::vector<TransportEvent> arrivals;
 
  private:
+  void Sent(PeerId peer, const Bytes& message, bool is_unreliable) {
+    ledger_.Sent(peer, message);
+    model_.Sent(peer, message, is_unreliable);
+  }
+  void Closed(PeerId peer, bool is_drop) {
+    ledger_.Closed(peer, is_drop);
+    model_.Closed(peer, is_drop);
+  }
+
   Ledger& ledger_;
+  Model& model_;
 };
 
-// Smaller limits than the real ones now and then, so that a short input can reach them. Silence and idleness keep the
-// real ones, which the clock leaps past.
+// Smaller limits than the real ones now and then, so that a short input can reach them: so few guesses, say, that an
+// address's run out and its requests wait. Silence and idleness keep the real ones, which the clock leaps past.
 ServerLimits LimitsOf(Source& source) {
   ServerLimits limits;
   if (source.Flag()) limits.connectionsPerAddress = 1 + source.Below(4);
   if (source.Flag()) limits.messageBurst = 1 + source.Below(8);
   if (source.Flag()) limits.roomBufferBytes = source.Below<std::size_t>(512);
+  if (source.Flag()) {
+    limits.guessBurst = 1 + source.Below(4);
+    limits.addressGuessBurst = 1 + source.Below(4);
+    limits.firstTryBurst = 1 + source.Below(2);
+  }
   return limits;
 }
 
 class Script {
  public:
-  explicit Script(Source& source) : source_(source), server_(MakeListener(), LimitsOf(source)) {}
+  explicit Script(Source& source) : Script(source, LimitsOf(source)) {}
 
   void Run() {
     for (int step = 0; step < kMostSteps && !source_.IsSpent(); ++step) Step();
@@ -237,14 +710,17 @@ class Script {
   }
 
  private:
+  Script(Source& source, const ServerLimits& limits)
+      : source_(source), model_(limits), server_(MakeListener(), limits) {}
+
   std::unique_ptr<Listener> MakeListener() {
-    auto listener = std::make_unique<ScriptedListener>(ledger_);
+    auto listener = std::make_unique<ScriptedListener>(ledger_, model_);
     listener_ = listener.get();
     return listener;
   }
 
   void Step() {
-    switch (source_.Below(10)) {
+    switch (source_.Below(12)) {
       case 0: return Open();
       case 1: return Close();
       case 2: return Arrive({.kind = TransportEvent::Kind::Message, .message = source_.Raw(64), .peer = Someone()});
@@ -260,10 +736,48 @@ class Script {
         const auto kind = source_.Flag() ? TransportEvent::Kind::Closed : TransportEvent::Kind::Message;
         return listener_->arrivals.push_back({.kind = kind, .message = source_.Raw(16), .peer = stranger});
       }
+      case 6: {
+        // By the lane beside the stream: mostly a ping, which may overtake what was sent before it, or anything else.
+        Bytes message = source_.Below(4) > 0 ? Encode(request::Ping{source_.When()}) : ArrivingBytes<Request>(source_);
+        return Arrive({.kind = TransportEvent::Kind::Message,
+                       .message = std::move(message),
+                       .peer = Someone(),
+                       .isUnreliable = true});
+      }
+      case 7: return Progress();
       default:
         return Arrive(
             {.kind = TransportEvent::Kind::Message, .message = ArrivingBytes<Request>(source_), .peer = Someone()});
     }
+  }
+
+  // What a client would ask next, so that a short input gets far: its hello, the lobby, a room of a few names, and in
+  // it objects and calls, mostly on views that it may call on.
+  void Progress() {
+    const PeerId peer = Someone();
+    const Line& line = *ledger_.Find(peer);
+    Request request;
+    if (!line.firstMessage) {
+      request = request::Hello{.gameVersion = "1"};
+    } else if (!line.isInLobby) {
+      request = request::JoinLobby{};
+    } else if (!line.room) {
+      std::string name(1, static_cast<char>('A' + source_.Below(2)));
+      switch (source_.Below(3)) {
+        case 0: request = request::CreateRoom{std::move(name), {true, true, source_.Below<std::uint8_t>(5)}}; break;
+        case 1: request = request::JoinRoom{std::move(name)}; break;
+        default: request = request::JoinRandomRoom{};
+      }
+    } else if (source_.Below(4) == 0) {
+      request = request::Instantiate{source_.Text(8)};
+    } else {
+      // Of the game's few names, so that calls of several senders meet on one view.
+      const ViewId view = source_.Flag() ? 1 + source_.Below(2) : line.you * kViewsPerActor + 1 + source_.Below(2);
+      std::string name = source_.Flag() ? std::string(source_.Flag() ? "Bet" : "Go") : source_.Text(4);
+      request = request::Call{
+          {view, std::move(name), {source_.AnyValue()}}, source_.Flag(), source_.Choice<Buffering>(), source_.Ticket()};
+    }
+    Arrive({.kind = TransportEvent::Kind::Message, .message = Encode(request), .peer = peer});
   }
 
   void Open() {
@@ -297,12 +811,17 @@ class Script {
 
   void Service(Time now) {
     now_ = now;
+    model_.Serve(listener_->arrivals, now_);
     server_.Service(now_);
     ledger_.Check(server_);
+    model_.CheckServed();
+    Expect(server_.ClientCount() == model_.ClientCount(),
+           "the server keeps other connections than the protocol has it");
   }
 
   Source& source_;
   Ledger ledger_;
+  Model model_;
   ScriptedListener* listener_ = nullptr;
   RoomServer server_;
   Time now_ = 1h;

@@ -366,6 +366,34 @@ TEST(Preferences, AWholeObjectIsReadAsTheParserReadsIt) {
   EXPECT_FALSE(ReadJsonEntries(std::string("{}\0", 3), 1000).isWholeObject);
 }
 
+// Only the start of a text may have a byte order mark: one before a value is damage to the parser, and so to the entry
+// reader, which keeps the entries around it.
+TEST(Preferences, AByteOrderMarkBeforeAValueIsDamage) {
+  struct Case {
+    std::string text;
+    std::map<std::string, Json> readable;
+    std::string damaged;
+  };
+  const Case cases[] = {
+      {"{\"volume\": \xEF\xBB\xBF"
+       "5}",
+       {},
+       "volume"},
+      {"{\"a\": \"b\", \"c\": \xEF\xBB\xBFtrue}", {{"a", "b"}}, "c"},
+      {"\xEF\xBB\xBF{\"COINS\": \xEF\xBB\xBF"
+       "700,\n \"n\": 1}",
+       {{"n", 1}},
+       "COINS"},
+  };
+  for (const Case& damaged : cases) {
+    EXPECT_FALSE(Json::parse(damaged.text, nullptr, false).is_object()) << damaged.text;
+    const JsonEntries entries = ReadJsonEntries(damaged.text, 1000);
+    EXPECT_FALSE(entries.isWholeObject) << damaged.text;
+    EXPECT_EQ(entries.readable, damaged.readable) << damaged.text;
+    EXPECT_THAT(entries.unreadable, testing::ElementsAre(testing::Key(damaged.damaged))) << damaged.text;
+  }
+}
+
 // Every byte of the game's own profile dropped, flipped in each of its bits, or with another put before it: outside
 // the coins' and the name's own lines, neither is lost.
 TEST(Preferences, OneDamagedByteAnywhereElseCostsNeitherTheCoinsNorTheName) {
