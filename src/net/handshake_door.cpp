@@ -19,6 +19,7 @@
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <thread>
 
 #include "net/enet_datagrams.h"
 
@@ -403,9 +404,9 @@ std::unique_ptr<HandshakeDoor> HandshakeDoor::Open(ENetHost& host, const ENetAdd
 
   std::vector<int> door;
   bool is_open = true;
-  for (int place = 0; is_open && place < 1 + kCookieShares + kFirstShares; ++place) {
+  for (std::uint32_t place = 0; is_open && place + kUnreadSocket < DoorSockets::kAll; ++place) {
     door.push_back(NewSocket());
-    const auto group_place = static_cast<std::uint32_t>(place) + kUnreadSocket;
+    const std::uint32_t group_place = place + kUnreadSocket;
     const int bytes = group_place == kUnreadSocket      ? kUnreadBufferBytes
                       : group_place < kFirstShareSocket ? kCookieShareBufferBytes
                                                         : kFirstShareBufferBytes;

@@ -6,12 +6,10 @@
 #include <enet/enet.h>
 #include <linux/filter.h>
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "net/allowance.h"
